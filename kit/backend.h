@@ -1,0 +1,69 @@
+#pragma once
+// The platform behind the kit: one narrow interface, two backends.
+// SdlBackend (kit/sdl_backend.h) shows the picture in a real window and plays
+// the speaker through SDL audio; HeadlessBackend (kit/headless_backend.h) runs
+// on a virtual clock with scripted input, for tests. The kit core (pages,
+// drawing, pointer, key queue, music parsing) is the same for both.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct KitEvent {
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit };
+    Type type = Type::MouseMove;
+    int x = 0;       // pointer position in 640x480 picture pixels (MouseMove, MouseDown, MouseUp)
+    int y = 0;
+    int button = 0;  // 0 left, 1 right (MouseDown, MouseUp)
+    std::string key; // Key: one character, or code 0 and a letter for an extended key
+};
+
+// One square-wave note of the speaker; frequency 0 is a rest.
+struct KitTone {
+    double frequency_hz = 0.0;
+    double seconds = 0.0;
+};
+
+class KitBackend {
+public:
+    virtual ~KitBackend() = default;
+
+    // Detection, mapped onto a modern PC.
+    virtual bool display_available() = 0;
+    virtual int mouse_count() = 0;
+    virtual int joystick_count() = 0;
+
+    // Graphics: open the picture (window) at the mode switch, close it in text mode.
+    virtual bool open_graphics() = 0;
+    virtual void close_graphics() = 0;
+    // A 640x480 frame of palette indices (page 0 with the pointer drawn over it).
+    virtual void present(std::span<const std::uint8_t> frame) = 0;
+
+    // Input: the next pending event without waiting.
+    virtual bool next_event(KitEvent& event) = 0;
+    // Sleep up to the given seconds; the window backend returns early when
+    // input arrives, the headless backend advances its virtual clock.
+    virtual void wait(double seconds) = 0;
+
+    // Time.
+    virtual double monotonic_seconds() = 0;
+    virtual float seconds_since_midnight() = 0;
+
+    // Speaker: the music string as given and the notes it parsed to; the bell.
+    virtual void play_music(std::string_view music, std::span<const KitTone> tones) = 0;
+    virtual void bell() = 0;
+
+    // Text-mode console.
+    virtual void console_colour(int foreground, int background) = 0;
+    virtual void console_clear() = 0;
+    virtual void console_print_line(std::string_view line) = 0;
+    virtual bool console_is_terminal() = 0;
+    virtual void console_wait_key() = 0;
+};
+
+// Choose the backend the kit uses from now on (it must outlive its use).
+// Resets the kit's state: pages cleared, page 0 active and visible, default
+// font and cursor, pointer hidden, no waiting keys.
+void kit_use_backend(KitBackend& backend);
+KitBackend& kit_backend();
