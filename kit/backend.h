@@ -37,7 +37,10 @@ public:
     // Graphics: open the picture (window) at the mode switch, close it in text mode.
     virtual bool open_graphics() = 0;
     virtual void close_graphics() = 0;
-    // A 640x480 frame of palette indices (page 0 with the pointer drawn over it).
+    // A 640x480 frame of palette indices (page 0 with the pointer drawn over it,
+    // kit_compose_frame in kit/frame.h). The kit presents at most 60 frames a
+    // second from polling loops, and also while the picture is closed (text mode):
+    // a backend with nothing to show ignores it.
     virtual void present(std::span<const std::uint8_t> frame) = 0;
 
     // Input: the next pending event without waiting.
@@ -64,6 +67,13 @@ public:
 
 // Choose the backend the kit uses from now on (it must outlive its use).
 // Resets the kit's state: pages cleared, page 0 active and visible, default
-// font and cursor, pointer hidden, no waiting keys.
+// font and cursor, pointer hidden at (320, 240) with mouse handling on and the
+// whole screen as its range, no waiting keys, music settings back to octave 4,
+// no display found yet, no quit handler.
 void kit_use_backend(KitBackend& backend);
+// The backend in use; until kit_use_backend is called (or after the chosen
+// one was forgotten) that is a built-in headless backend.
 KitBackend& kit_backend();
+// A backend that goes away calls this: when it is the one in use, the kit
+// falls back to its built-in headless backend (the kit's state stays).
+void kit_forget_backend(KitBackend& backend);

@@ -25,7 +25,9 @@ inline constexpr int kPageCount = 3;
 using KitBuffer = std::span<std::uint16_t>;
 using KitConstBuffer = std::span<const std::uint16_t>;
 
-// Drawing modes: 1 replaces pixels (the only one the programs use); 0 draws nothing.
+// Drawing modes: 1 replaces pixels (the only one the programs use); 0 (or any
+// other value) draws nothing. Colours are palette indices; only the low byte
+// of a colour argument counts.
 inline constexpr int kModeSet = 1;
 inline constexpr int kModeNone = 0;
 
@@ -34,30 +36,48 @@ int kit_detect_cpu();        // processor class: 86, 286, 386, 486, 586...
 int kit_detect_svga();       // 0 = no usable display
 int kit_video_memory();      // KB; 0 until kit_detect_svga found a display
 int kit_mode_640();          // 0 = the window could not be opened
-int kit_mode_320();
-int kit_mode_800();
+int kit_mode_320();          // the same 640x480 picture as kit_mode_640, and its result
+int kit_mode_800();          // likewise
 void kit_text_mode();        // leave graphics: the window closes, mouse handling ends
 int kit_detect_mouse();      // 0 = no mouse
 int kit_detect_joystick();   // 0 or less = none
+// Mouse handling is on from kit_use_backend until kit_text_mode; this turns it
+// on again. While it is off the pointer is not drawn and no buttons are reported.
 void kit_mouse_start();
 
 // ---- pages ---------------------------------------------------------------
 void kit_set_active_page(int page);
 int kit_active_page();
+// The page shown, from display start (x, y) as on the adapter: a start below
+// or right of (0, 0) shows the following video memory (the next page's rows),
+// black past the end of the last page. A page outside 0..2 is ignored.
 void kit_set_visible_page(int x, int y, int page);
 int kit_visible_page();
 // Read access to a page (640*480 bytes by rows), for presenting and tests.
 const std::uint8_t* kit_page_pixels(int page);
 
 // ---- blocks, sprites, lines, boxes, scrolls ---------------------------------
-// Corners inclusive. A rectangle off the screen, inverted, or too large for the
-// buffer stores an empty block and copies nothing.
+// All of them work on the active page.
+// kit_block_get: corners inclusive. An inverted rectangle (x2 < x1 or y2 < y1)
+// or one wholly off the screen stores an empty block; one partly off the
+// screen stores the part on the screen (a smaller block). A block too large for
+// the buffer (4 + w*h bytes > 2 * buffer.size()) stores an empty block and
+// copies nothing. A buffer of fewer than 2 words is left alone.
 void kit_block_get(int x1, int y1, int x2, int y2, KitBuffer buffer);
+// Puts are clipped to the screen. An empty block, or one whose header claims
+// more pixels than the buffer holds, draws nothing.
 void kit_block_put(int mode, int x, int y, KitConstBuffer buffer);
+// As kit_block_put, leaving the pixels of the transparent colour (0..255) as
+// they were; with a value outside 0..255 every pixel is drawn.
 void kit_sprite_put(int mode, int transparent, int x, int y, KitConstBuffer buffer);
+// Bresenham's line, both ends drawn, clipped to the screen.
 void kit_draw_line(int mode, int colour, int x1, int y1, int x2, int y2);
+// Outline and filled box, inclusive, corners in any order, clipped.
 void kit_draw_rect(int mode, int colour, int x1, int y1, int x2, int y2);
 void kit_fill_box(int mode, int colour, int x1, int y1, int x2, int y2);
+// The region (inclusive, corners in any order, clipped to the screen) moves n
+// pixels up or down; the n rows it uncovers are filled with the colour. n at
+// least the region's height fills it all; n of 0 or less does nothing.
 void kit_scroll_up(int x1, int y1, int x2, int y2, int n, int colour);
 void kit_scroll_down(int x1, int y1, int x2, int y2, int n, int colour);
 
@@ -69,15 +89,18 @@ std::size_t kit_block_bytes_needed(int width, int height);  // 4 + w*h
 // ---- text ------------------------------------------------------------
 // One cell per character in the current font (built-in 8x14 until kit_set_font).
 // Mode 1 draws the cells with the background painted; mode 0 only renders.
-// Either way the rendered block is kept for kit_last_text_bitmap. A rendered
-// text is cut at 1280 pixels. An empty text renders nothing and keeps the
-// previous bitmap.
+// Either way the rendered block (8 * length x font height) is kept for
+// kit_last_text_bitmap. A rendered text is cut at 1280 pixels (160
+// characters). An empty text renders nothing and keeps the previous bitmap.
+// Character codes are bytes: 32..126 ASCII, 128..255 code page 437.
 void kit_draw_text(int mode, int fg, int bg, std::string_view text, int x, int y);
+// The kept bitmap as a block; an empty block when nothing was rendered yet or
+// the buffer is too small for it.
 void kit_last_text_bitmap(KitBuffer buffer);
 // 4098 bytes: glyph width 8, glyph height 16, then 256 glyphs of 16 row bytes,
 // bit 7 leftmost. Anything else is refused (false) and the font stays.
 bool kit_set_font(std::span<const std::uint8_t> definition);
-int kit_font_height();
+int kit_font_height();      // 14 for the built-in font, 16 after kit_set_font
 
 // ---- mouse -----------------------------------------------------------
 struct KitMouse {
@@ -85,30 +108,43 @@ struct KitMouse {
     std::int16_t y = 0;
     std::int16_t buttons = 0;  // bit 0 left, bit 1 right
 };
+// The pointer is drawn only into the frames the kit presents, never into the pages.
 void kit_mouse_show();
 void kit_mouse_hide();
 bool kit_mouse_visible();
+// Corners in any order, clipped to the screen; the pointer moves inside at once.
 void kit_mouse_range(int x1, int y1, int x2, int y2);
 // A press that began and ended since the previous read is reported as held
 // for this one read, so a quick click is never lost.
+// Pacing: a status read that follows another one with no frame presented in
+// between (kit_wait_retrace presents) first presents a frame, waiting for the
+// next sixtieth of a second if the last frame is more recent. So a loop that
+// only polls shows the picture at 60 frames a second and never spins, and a
+// loop that waits for the retrace each pass is not slowed. kit_read_key is
+// paced the same way, on its own.
 KitMouse kit_mouse_status();
 // 386 bytes: hot spot x (0..15), hot spot y (0..23), 16x24 pixels by rows,
 // 255 transparent. Anything else is refused (false) and the cursor stays.
+// The image is drawn with its hot spot pixel at the pointer position.
 bool kit_mouse_cursor(std::span<const std::uint8_t> definition);
+// A white arrow with a black outline, hot spot at its tip (0, 0).
 void kit_mouse_default_cursor();
 inline constexpr std::size_t kCursorDefinitionBytes = 386;
 
 // ---- pictures ----------------------------------------------------------
 // 256-colour PCX (ZSoft version 5, RLE), top left at (x, y) of the active page,
 // clipped, its palette ignored. Returns 1 when the whole picture decoded, 0
-// otherwise (a missing or damaged file draws nothing or what decoded cleanly).
+// otherwise (a missing or damaged file draws nothing or what decoded cleanly;
+// kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
 int kit_pcx_put(int mode, int x, int y, const std::string& file);
 
 // ---- keyboard ------------------------------------------------------------
 // Without waiting: "" when no key waits, one character, or two characters for
 // an extended key: code 0 then "H" up, "P" down, "K" left, "M" right.
-// Enter is 13, Escape 27.
+// Enter is 13, Escape 27. Up to 64 keys wait; more are lost. Paced like
+// kit_mouse_status.
 std::string kit_read_key();
+// Empties the waiting keys, those the backend still holds included.
 void kit_flush_keys();
 inline constexpr std::string_view kKeyUp{"\0H", 2};
 inline constexpr std::string_view kKeyDown{"\0P", 2};
@@ -123,12 +159,14 @@ void kit_wait_retrace(int n);
 // Seconds since midnight, single precision.
 float kit_clock();
 // Waits the given seconds without presenting (the viewer's tenth-of-a-second waits).
+// Input arriving meanwhile is taken in (keys wait, clicks are latched).
 void kit_delay(double seconds);
 
 // ---- speaker ---------------------------------------------------------------
 // Music strings in the PC speaker's language as far as the programs use it:
 // "O<n>" sets the octave, "A".."G" (with "#"/"+" or "-") play a quarter note at
 // tempo 120 unless "L<n>"/"T<n>" say otherwise; the octave persists between calls.
+// "O1A" is 110 Hz for half a second. The whole language: kit/music_parser.h.
 void kit_play_music(std::string_view music);
 void kit_bell();
 
@@ -142,13 +180,16 @@ bool kit_input_is_terminal();
 void kit_text_wait_key();
 
 // ---- orderly end ------------------------------------------------------------
-// Called when the player closes the window, from whatever loop is polling.
-// The handler is expected not to return (it ends the program).
+// Called when the player closes the window, from whatever loop is polling
+// (mouse and key reads, retrace waits, kit_delay, kit_flush_keys).
+// The handler is expected not to return (it ends the program); without one,
+// closing the window is ignored.
 using KitQuitHandler = void (*)();
 void kit_set_quit_handler(KitQuitHandler handler);
 
 // ---- screenshots ---------------------------------------------------------------
-// Page 0 with the pointer (when shown) as a PNG in the VGA palette.
+// What the screen shows (page 0 with the pointer when shown: kit_compose_frame,
+// kit/frame.h) as a PNG in the VGA palette.
 bool kit_save_png(const std::string& path);
 // Any page without the pointer.
 bool kit_save_page_png(int page, const std::string& path);

@@ -1,0 +1,64 @@
+// Block copies between the active page and caller-owned buffers.
+#include <algorithm>
+#include <cstring>
+
+#include "kit/block_format.h"
+#include "kit/kit_state.h"
+#include "kit/raster.h"
+
+using namespace kit_detail;
+
+std::size_t kit_block_bytes_needed(int width, int height) {
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    const auto h = static_cast<std::size_t>(std::max(height, 0));
+    return kBlockHeaderBytes + w * h;
+}
+
+int kit_block_width(KitConstBuffer buffer) {
+    if (buffer.size() < kBlockHeaderWords) return 0;
+    return (buffer[0] + 1) & 0xFFFF;
+}
+
+int kit_block_height(KitConstBuffer buffer) {
+    if (buffer.size() < kBlockHeaderWords) return 0;
+    return (buffer[1] + 1) & 0xFFFF;
+}
+
+void kit_block_get(int x1, int y1, int x2, int y2, KitBuffer buffer) {
+    // Inverted or wholly off the screen: an empty block. Partly off: the part on the screen.
+    if (x2 < x1 || y2 < y1 || x2 < 0 || y2 < 0 || x1 >= kScreenWidth || y1 >= kScreenHeight) {
+        store_empty_block(buffer);
+        return;
+    }
+    const int cx1 = std::max(x1, 0);
+    const int cy1 = std::max(y1, 0);
+    const int cx2 = std::min(x2, kScreenWidth - 1);
+    const int cy2 = std::min(y2, kScreenHeight - 1);
+    const int w = cx2 - cx1 + 1;
+    const int h = cy2 - cy1 + 1;
+    std::uint8_t* out = begin_block(buffer, w, h);
+    if (out == nullptr) return;
+    const std::uint8_t* page = kit_state().active();
+    for (int row = 0; row < h; ++row) {
+        std::memcpy(out + static_cast<std::size_t>(row) * static_cast<std::size_t>(w),
+                    page + static_cast<std::size_t>(cy1 + row) * kScreenWidth + static_cast<std::size_t>(cx1),
+                    static_cast<std::size_t>(w));
+    }
+}
+
+namespace {
+
+void put_block(int mode, int transparent, int x, int y, KitConstBuffer buffer) {
+    if (mode != kModeSet) return;
+    const BlockPixels block = read_block(buffer);
+    if (block.pixels == nullptr) return;
+    put_pixels(kit_state().active(), x, y, block.width, block.height, block.pixels, block.width, transparent);
+}
+
+}  // namespace
+
+void kit_block_put(int mode, int x, int y, KitConstBuffer buffer) { put_block(mode, kOpaque, x, y, buffer); }
+
+void kit_sprite_put(int mode, int transparent, int x, int y, KitConstBuffer buffer) {
+    put_block(mode, transparent, x, y, buffer);
+}

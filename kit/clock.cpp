@@ -1,0 +1,19 @@
+// The retrace wait, the clock and plain waits.
+#include <algorithm>
+
+#include "kit/kit_state.h"
+
+using namespace kit_detail;
+
+void kit_wait_retrace(int n) {
+    present_frame();
+    const double after = kit_state().pacing.last_frame + std::max(n, 0) * kFrameSeconds;
+    wait_until(after);
+}
+
+float kit_clock() { return backend().seconds_since_midnight(); }
+
+void kit_delay(double seconds) {
+    if (!(seconds > 0.0)) return;
+    wait_until(backend().monotonic_seconds() + seconds);
+}

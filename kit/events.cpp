@@ -1,0 +1,74 @@
+// Taking events from the backend, and the pacing that keeps polling loops
+// from spinning: a second mouse read (or key read) without a present in
+// between presents a frame, after waiting for the next sixtieth of a second
+// when the last frame is more recent than that. A loop that reads once a
+// pass and waits for the retrace (the main loop) never waits here.
+#include "kit/frame.h"
+#include "kit/kit_state.h"
+
+namespace kit_detail {
+
+namespace {
+
+// A backend whose waits return early (on input) is asked again; this bounds
+// the asking should one never let its clock move.
+constexpr int kMaxWaitRounds = 100000;
+// Frame times are sums of sixtieths; a frame due now must not miss by a rounding step.
+constexpr double kTimeSlack = 1e-9;
+
+}  // namespace
+
+void pump_events() {
+    KitBackend& b = backend();
+    KitEvent event;
+    while (b.next_event(event)) {
+        switch (event.type) {
+            case KitEvent::Type::MouseMove:
+            case KitEvent::Type::MouseDown:
+            case KitEvent::Type::MouseUp:
+                apply_mouse_event(event);
+                break;
+            case KitEvent::Type::Key:
+                apply_key_event(event);
+                break;
+            case KitEvent::Type::Quit:
+                // The handler normally ends the program; if it returns, polling goes on.
+                if (KitQuitHandler handler = kit_state().quit_handler) handler();
+                break;
+        }
+    }
+}
+
+void present_frame() {
+    // The pointer is shown where the mouse is now, as the mouse driver kept it.
+    pump_events();
+    KitState& s = kit_state();
+    kit_compose_frame(s.frame);
+    KitBackend& b = backend();
+    b.present(s.frame);
+    s.pacing.last_frame = b.monotonic_seconds();
+    s.pacing.mouse_polled = false;
+    s.pacing.key_polled = false;
+}
+
+void wait_until(double due) {
+    KitBackend& b = backend();
+    for (int round = 0; round < kMaxWaitRounds; ++round) {
+        const double now = b.monotonic_seconds();
+        if (now + kTimeSlack >= due) return;
+        b.wait(due - now);
+        pump_events();  // what woke the wait is taken, so the next wait sleeps again
+    }
+}
+
+void pace_poll(bool& polled) {
+    if (polled) {
+        wait_until(kit_state().pacing.last_frame + kFrameSeconds);
+        present_frame();
+    }
+    polled = true;
+}
+
+}  // namespace kit_detail
+
+void kit_set_quit_handler(KitQuitHandler handler) { kit_detail::kit_state().quit_handler = handler; }

@@ -1,0 +1,82 @@
+// The mouse: position and buttons fed from backend events, the range, the
+// quick-click latch, the pointer's visibility and its image. The pointer is
+// drawn only into presented frames (kit/frame.cpp), never into the pages.
+#include <algorithm>
+
+#include "kit/kit_state.h"
+
+using namespace kit_detail;
+
+namespace {
+
+int button_bit(int button) { return button == 1 ? 2 : button == 0 ? 1 : 0; }
+
+void clamp_to_range(MouseState& m) {
+    m.x = std::clamp(m.x, m.range_x1, m.range_x2);
+    m.y = std::clamp(m.y, m.range_y1, m.range_y2);
+}
+
+}  // namespace
+
+namespace kit_detail {
+
+void apply_mouse_event(const KitEvent& event) {
+    MouseState& m = kit_state().mouse;
+    if (!m.handling) return;
+    m.x = event.x;
+    m.y = event.y;
+    clamp_to_range(m);
+    const int bit = button_bit(event.button);
+    if (event.type == KitEvent::Type::MouseDown) {
+        m.held |= bit;
+        m.pressed_latch |= bit;
+    } else if (event.type == KitEvent::Type::MouseUp) {
+        m.held &= ~bit;
+    }
+}
+
+}  // namespace kit_detail
+
+void kit_mouse_start() { kit_state().mouse.handling = true; }
+
+void kit_mouse_show() { kit_state().mouse.visible = true; }
+
+void kit_mouse_hide() { kit_state().mouse.visible = false; }
+
+bool kit_mouse_visible() { return kit_state().mouse.visible; }
+
+void kit_mouse_range(int x1, int y1, int x2, int y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    MouseState& m = kit_state().mouse;
+    m.range_x1 = std::clamp(x1, 0, kScreenWidth - 1);
+    m.range_x2 = std::clamp(x2, 0, kScreenWidth - 1);
+    m.range_y1 = std::clamp(y1, 0, kScreenHeight - 1);
+    m.range_y2 = std::clamp(y2, 0, kScreenHeight - 1);
+    clamp_to_range(m);
+}
+
+KitMouse kit_mouse_status() {
+    KitState& s = kit_state();
+    pace_poll(s.pacing.mouse_polled);
+    pump_events();
+    MouseState& m = s.mouse;
+    KitMouse result;
+    result.x = static_cast<std::int16_t>(m.x);
+    result.y = static_cast<std::int16_t>(m.y);
+    result.buttons = static_cast<std::int16_t>(m.handling ? (m.held | m.pressed_latch) : 0);
+    m.pressed_latch = 0;
+    return result;
+}
+
+bool kit_mouse_cursor(std::span<const std::uint8_t> definition) {
+    if (definition.size() != kCursorDefinitionBytes) return false;
+    if (definition[0] >= kCursorWidth || definition[1] >= kCursorHeight) return false;
+    Cursor& c = kit_state().cursor;
+    c.hot_x = definition[0];
+    c.hot_y = definition[1];
+    std::copy(definition.begin() + 2, definition.end(), c.pixels.begin());
+    return true;
+}
+
+void kit_mouse_default_cursor() { install_default_cursor(kit_state().cursor); }
