@@ -1,0 +1,34 @@
+#pragma once
+// Putting pictures and sprites on the pages, and restoring single tiles from
+// the clean background. Every sprite goes through the 20x20 tile buffer one
+// tile at a time, with colour 15 transparent.
+
+#include <cstdint>
+#include <string>
+
+#include "present/draw_context.h"
+#include "present/screen_page.h"
+#include "present/sprite_sheet.h"
+
+inline constexpr int kSpriteTransparent = 15;
+
+// Display a PCX picture with its top-left corner at (0, 0) of the active page.
+// Returns the kit's status (1 whole picture), which no caller needs to look at.
+int load_picture(DrawContext& context, const std::string& file);
+
+// Draw a sprite with its top-left tile at (column, row) on page Shown or
+// Background. Leaves page Shown active when drawing on Background, otherwise
+// the given page. A number without entry draws nothing.
+void draw_sprite_at_tile(DrawContext& context, int column, int row, int sprite, ScreenPage page);
+
+// Draw a one-tile sprite at a fractional tile position (top-left pixel
+// nearest(20x - 20), nearest(20y - 20)); larger sprites are not drawn.
+// Leaves the given page active.
+void draw_sprite_at_point(DrawContext& context, float x, float y, int sprite, ScreenPage page);
+
+// Copy tile (column, row) from the clean background to the shown page, every
+// pixel included. Leaves page Shown active.
+void restore_tile(DrawContext& context, int column, int row);
+
+// Copy a rectangle of the sprite sheet into a buffer (page SpriteSheet is left active).
+void copy_from_sheet(const SheetRect& rect, KitBuffer buffer);
