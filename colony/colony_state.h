@@ -129,6 +129,8 @@ struct Woman {
     void set_name(std::string_view text);  // pads with blanks, cuts at 5
     // Skill k of 1..6 (0 for any other k).
     std::int16_t skill(int k) const;
+
+    friend bool operator==(const Woman&, const Woman&) = default;
 };
 
 struct Building {
@@ -138,6 +140,8 @@ struct Building {
     std::int16_t stage = 0;                  // 1..5, 5 complete; 0 marks an empty slot
     std::int16_t reserved = 0;               // 4 when placed by the player; read by no rule
     std::int16_t occupants = 0;              // a House's occupants, a Fountain's cats
+
+    friend bool operator==(const Building&, const Building&) = default;
 };
 
 struct FruitTree {
@@ -147,6 +151,8 @@ struct FruitTree {
     std::int16_t stage = 0;      // 1..5, 5 full grown
     std::int16_t countdown = 0;  // weeks to the next stage
     std::int16_t birds = 0;      // 1..6 while full grown
+
+    friend bool operator==(const FruitTree&, const FruitTree&) = default;
 };
 
 // 24 rows of tile letters; character c of row r (both from 1) is tile (c, r).
@@ -157,6 +163,8 @@ struct TerrainMap {
     char at(int column, int row) const;
     // Writes a letter into an existing position of a row (nothing beyond its end).
     void set(int column, int row, char letter);
+
+    friend bool operator==(const TerrainMap&, const TerrainMap&) = default;
 };
 
 struct ColonyState {
@@ -200,6 +208,8 @@ struct ColonyState {
     std::array<Building, kMaxBuildings + 1> buildings{};
     std::array<FruitTree, kMaxTrees + 1> trees{};
     TerrainMap map_rows;
+
+    friend bool operator==(const ColonyState&, const ColonyState&) = default;
 };
 
 // Every field to its new-game value, record arrays all zero, map rows empty.

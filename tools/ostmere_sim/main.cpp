@@ -1,0 +1,94 @@
+// ostmere-sim: runs the game's weekly turn without a window, for balance
+// studies and for testing the rules end to end. Prints one line after each
+// new year and one at the end, then "lost", "won" or "running".
+
+#include <cstdio>
+#include <string>
+
+#include "colony/colony_state.h"
+#include "colony/island_map.h"
+#include "colony/new_game.h"
+#include "colony/random.h"
+#include "colony/saved_game.h"
+#include "colony/weekly_turn.h"
+#include "tools/ostmere_sim/sim_options.h"
+
+#ifndef OSTMERE_DEFAULT_MAP
+#define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
+#endif
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kCannotWrite = 1;
+
+void print_state_line(const ColonyState& s, int births, int deaths) {
+    std::printf("year=%d week=%d women=%d births=%d deaths=%d rocks=%d wood=%d fruit=%d grain=%d water=%d "
+                "cotton=%d clothes=%d tools=%d\n",
+                s.year, s.week, s.women_count, births, deaths, s.rocks, s.wood, s.fruit, s.grain, s.water,
+                s.cotton, s.clothes, s.tools);
+}
+
+// Acknowledges every year panel at once, printing its figures instead.
+class YearLinePrinter final : public TurnView {
+public:
+    void year_report(const ColonyState& state, int births, int deaths) override {
+        print_state_line(state, births, deaths);
+    }
+};
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "ostmere-sim: %s\n", message.c_str());
+    return kBadInput;
+}
+
+const char* result_word(TurnResult result) {
+    switch (result) {
+    case TurnResult::Lost: return "lost";
+    case TurnResult::Won: return "won";
+    case TurnResult::Running: break;
+    }
+    return "running";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = parse_sim_options(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
+    const SimOptions& options = std::get<SimOptions>(parsed);
+    if (options.help) {
+        std::printf("%s\n", kSimUsage);
+        return 0;
+    }
+
+    ColonyState state;
+    Random random(options.seed);
+    if (options.load) {
+        if (!load_game(*options.load, state)) {
+            return fail("cannot load the saved game '" + *options.load + "': it is missing, empty or damaged");
+        }
+    } else {
+        const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
+        TerrainMap map;
+        if (const std::string why = read_island_map(map_path, map); !why.empty()) {
+            return fail("cannot read the island map '" + map_path + "': " + why);
+        }
+        start_new_game(state, map, random);
+    }
+
+    YearLinePrinter view;
+    TurnResult result = TurnResult::Running;
+    for (std::int64_t week = 0; week < options.weeks && result == TurnResult::Running; ++week) {
+        result = weekly_turn(state, random, view);
+    }
+    print_state_line(state, 0, 0);
+    std::printf("%s\n", result_word(result));
+    std::fflush(stdout);
+
+    if (options.save && !save_game(state, *options.save)) {
+        std::fprintf(stderr, "ostmere-sim: cannot write the saved game '%s'\n", options.save->c_str());
+        return kCannotWrite;
+    }
+    return 0;
+}
