@@ -23,9 +23,8 @@ void put_pixels(std::uint8_t* page, long long x, long long y, int w, int h, cons
             continue;
         }
         const auto skip = static_cast<std::uint8_t>(transparent);
-        for (std::size_t i = 0; i < run; ++i) {
-            if (from[i] != skip) to[i] = from[i];
-        }
+        // Written without a branch so the compiler vectorises the row.
+        for (std::size_t i = 0; i < run; ++i) to[i] = from[i] == skip ? to[i] : from[i];
     }
 }
 

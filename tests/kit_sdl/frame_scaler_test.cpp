@@ -1,0 +1,165 @@
+#include "kit/sdl/frame_scaler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "kit/sdl/argb_palette.h"
+
+using namespace kit_sdl;
+
+namespace {
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+constexpr std::uint32_t kUntouched = 0x12345678u;  // in the row padding beyond the target's width
+
+// Every pixel different from its right and lower neighbours, so a wrong
+// source pixel or a smeared scale shows.
+std::vector<std::uint8_t> pattern_frame()
+{
+    std::vector<std::uint8_t> frame(kW * kH);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            frame[y * kW + x] = static_cast<std::uint8_t>(x * 7 + y * 13);
+        }
+    }
+    return frame;
+}
+
+struct ScaleCase {
+    int width, height;
+    int scale, left, top;  // where the picture lands (left/top negative: cropped)
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
+class ScaleFrameInto : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleFrameInto, PlacesNearestNeighbourPixelsInBlackBars)
+{
+    const ScaleCase c = GetParam();
+    const int pitch = c.width + 3;
+    const std::vector<std::uint8_t> frame = pattern_frame();
+    std::vector<std::uint32_t> target(static_cast<std::size_t>(pitch) * c.height, kUntouched);
+    scale_frame_into(frame, target.data(), c.width, c.height, pitch);
+
+    int wrong = 0;
+    for (int y = 0; y < c.height && wrong < 5; ++y) {
+        for (int x = 0; x < pitch && wrong < 5; ++x) {
+            std::uint32_t expected = kUntouched;
+            if (x < c.width) {
+                const int px = x - c.left;
+                const int py = y - c.top;
+                const bool inside = px >= 0 && py >= 0 && px < kW * c.scale && py < kH * c.scale;
+                expected = inside ? kArgbPalette[frame[(py / c.scale) * kW + px / c.scale]] : kArgbBlack;
+            }
+            const std::uint32_t got = target[static_cast<std::size_t>(y) * pitch + x];
+            if (got != expected) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", expected "
+                              << expected;
+                ++wrong;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ScaleFrameInto,
+                         ::testing::Values(ScaleCase{640, 480, 1, 0, 0}, ScaleCase{1280, 960, 2, 0, 0},
+                                           ScaleCase{1920, 1080, 2, 320, 60}, ScaleCase{800, 600, 1, 80, 60},
+                                           ScaleCase{2560, 1440, 3, 320, 0}, ScaleCase{1366, 768, 1, 363, 144},
+                                           ScaleCase{320, 240, 1, -160, -120}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(ScaleFrameIntoInput, ShortFrameGivesBlackTarget)
+{
+    const std::vector<std::uint8_t> frame(kW * kH - 1, 15);
+    std::vector<std::uint32_t> target(800 * 600, kUntouched);
+    scale_frame_into(frame, target.data(), 800, 600, 800);
+    for (std::uint32_t pixel : target) {
+        ASSERT_EQ(pixel, kArgbBlack);
+    }
+}
+
+TEST(ScaleFrameIntoInput, NothingWrittenForEmptyOrBadTarget)
+{
+    const std::vector<std::uint8_t> frame(kW * kH, 15);
+    std::vector<std::uint32_t> target(16, kUntouched);
+    scale_frame_into(frame, target.data(), 0, 4, 4);
+    scale_frame_into(frame, target.data(), 4, 4, 3);  // pitch narrower than a row
+    scale_frame_into(frame, nullptr, 4, 4, 4);
+    for (std::uint32_t pixel : target) {
+        EXPECT_EQ(pixel, kUntouched);
+    }
+}
+
+TEST(ScaleFrameRowsInto, RedrawsOnlyTheRowsShowingTheBand)
+{
+    const std::vector<std::uint8_t> frame = pattern_frame();
+    constexpr int w = 1920;
+    constexpr int h = 1080;  // scale 2, picture from (320, 60)
+    std::vector<std::uint32_t> band(w * h, kUntouched);
+    EXPECT_EQ(scale_frame_rows_into(frame, band.data(), w, h, w, 10, 13), (RowRange{80, 86}));
+    std::vector<std::uint32_t> whole(w * h);
+    scale_frame_into(frame, whole.data(), w, h, w);
+    for (int y = 0; y < h; ++y) {
+        const bool in_band = y >= 80 && y < 86;
+        for (int x = 0; x < w; x += 7) {
+            ASSERT_EQ(band[y * w + x], in_band ? whole[y * w + x] : kUntouched) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(scale_frame_rows_into(frame, band.data(), w, h, w, 479, 479).empty());
+    EXPECT_EQ(scale_frame_rows_into(frame, band.data(), w, h, w, 470, 900), (RowRange{1000, 1020}));
+}
+
+TEST(ScaleFrameRowsInto, CroppedRowsAreNotDrawn)
+{
+    const std::vector<std::uint8_t> frame = pattern_frame();
+    std::vector<std::uint32_t> target(320 * 240, kUntouched);  // shows picture rows 120..359
+    EXPECT_TRUE(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 0, 100).empty());
+    EXPECT_EQ(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 100, 130), (RowRange{0, 10}));
+}
+
+TEST(ChangedRows, FromTheFirstToTheLastChangedRow)
+{
+    const std::vector<std::uint8_t> before = pattern_frame();
+    std::vector<std::uint8_t> after = before;
+    EXPECT_TRUE(changed_rows(before, after).empty());
+    after[5 * kW + 639] ^= 1;
+    EXPECT_EQ(changed_rows(before, after), (RowRange{5, 6}));
+    after[300 * kW] ^= 1;
+    EXPECT_EQ(changed_rows(before, after), (RowRange{5, 301}));
+    after[479 * kW + 3] ^= 1;
+    after[0] ^= 1;
+    EXPECT_EQ(changed_rows(before, after), (RowRange{0, 480}));
+    EXPECT_EQ(changed_rows({}, after), (RowRange{0, 480}));
+}
+
+TEST(ConvertFrameToArgb, EveryPixelThroughThePaletteWithinThePitch)
+{
+    const std::vector<std::uint8_t> frame = pattern_frame();
+    constexpr int pitch = 700;
+    std::vector<std::uint32_t> target(pitch * kH, kUntouched);
+    convert_frame_to_argb(frame, target.data(), pitch);
+    for (int y = 0; y < kH; ++y) {
+        for (int x = 0; x < pitch; ++x) {
+            const std::uint32_t expected = x < kW ? kArgbPalette[frame[y * kW + x]] : kUntouched;
+            ASSERT_EQ(target[y * pitch + x], expected) << x << ", " << y;
+        }
+    }
+}
+
+TEST(ArgbPalette, WidensTheDacValuesAndIsOpaque)
+{
+    EXPECT_EQ(kArgbPalette[0], 0xFF000000u);
+    EXPECT_EQ(kArgbPalette[1], 0xFF0000AAu);   // DAC 42 -> 170
+    EXPECT_EQ(kArgbPalette[6], 0xFFAA5500u);   // brown: DAC 21 -> 85
+    EXPECT_EQ(kArgbPalette[15], 0xFFFFFFFFu);  // DAC 63 -> 255
+    EXPECT_EQ(kArgbPalette[255], 0xFF000000u);
+}
+
+}  // namespace
