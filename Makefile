@@ -1,0 +1,49 @@
+# The front door: `make play` and `make test` do all the set-up on a fresh
+# Debian machine (missing packages, configure, build) before they run.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+GAME_HOME  ?= $(HOME)/.local/share/ostmere
+
+PACKAGES := cmake make g++ pkg-config clang libclang-rt-14-dev \
+            libsdl2-dev libarchive-dev libpng-dev zlib1g-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            console-setup-linux xvfb xauth xdotool imagemagick
+
+# Tests that open a real window need a display; CI has none.
+ifeq ($(strip $(DISPLAY)),)
+WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
+endif
+
+.PHONY: play test bench build setup clean
+
+setup:
+	@tools/setup/install-packages.sh $(PACKAGES)
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The game runs in a folder of the player's own, so that a rebuild or
+# `make clean` never touches the saved game.
+play: build
+	mkdir -p "$(GAME_HOME)"
+	cp $(BUILD)/game/OSTMERE.QXD "$(GAME_HOME)/"
+	cd "$(GAME_HOME)" && exec "$(abspath $(BUILD))/game/ostmere"
+
+test: build
+	cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DOSTMERE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTMERE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
+
+bench: build
+	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

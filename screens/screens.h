@@ -1,0 +1,16 @@
+#pragma once
+// The five modal player screens the main loop opens. Each runs its own input
+// loop and restores the whole screen from the clean background before it
+// returns.
+
+#include <cstdint>
+
+#include "screens/screen_context.h"
+
+void construction_screen(ScreenContext& context);
+void roster_screen(ScreenContext& context);
+void status_screen(ScreenContext& context);
+void advice_screen(ScreenContext& context);
+// A real tile (column 1..32, row 1..24) describes what stands there;
+// (-1, -1) announces the colony's first birth.
+void inspect_map_tile(ScreenContext& context, std::int16_t column, std::int16_t row);

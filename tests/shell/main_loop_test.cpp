@@ -1,0 +1,169 @@
+// The main loop's pass on the headless backend: the menu rectangles and the
+// press animation, the right click, Escape, the week clock and the end of a game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "colony/founders.h"
+#include "kit/headless_backend.h"
+#include "kit/kit.h"
+#include "shell/datapack/data_pack.h"
+#include "shell/game_run.h"
+
+namespace {
+
+constexpr int kReleasedFace = 3;  // colours of the synthetic wide button faces
+constexpr int kPressedFace = 7;
+
+class MainLoop : public testing::Test {
+protected:
+    void SetUp() override {
+        kit_use_backend(backend);
+        set_new_game_values(game.state);
+        for (int r = 1; r <= kMapRows; ++r) game.state.map_rows.rows[r] = std::string(kMapColumns, 'E');
+        place_builtin_records(game.state);
+        game.random.seed(7);
+        generate_population(game.state, game.random);
+        // A sprite sheet with plain wide faces: released at (560,0), pressed at (560,28).
+        kit_set_active_page(2);
+        kit_fill_box(kModeSet, kReleasedFace, 560, 0, 639, 27);
+        kit_fill_box(kModeSet, kPressedFace, 560, 28, 639, 55);
+        kit_set_active_page(0);
+        kit_mouse_start();
+        kit_mouse_range(0, 0, 639, 459);
+        game.week_clock.restart(kit_clock(), game.state.speed);
+    }
+
+    int page0(int x, int y) const { return kit_page_pixels(0)[y * kScreenWidth + x]; }
+
+    HeadlessBackend backend;
+    Game game;
+};
+
+struct MenuClick {
+    int x;
+    int y;
+    int face_top;  // -1: no button reacts
+    bool quits;
+};
+
+class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClick> {};
+
+TEST_P(MenuButtons, OnlyTheRectanglesReactAndTheFaceIsAnimated) {
+    const MenuClick c = GetParam();
+    backend.click(backend.now(), c.x, c.y, 0, 0.3);
+    const PassOutcome outcome = main_loop_pass(game);
+    for (int top : {33, 61, 89, 117, 145}) {
+        EXPECT_EQ(page0(50, top + 14), top == c.face_top ? kReleasedFace : 0) << "button at y " << top;
+    }
+    EXPECT_EQ(outcome.keep_running, !c.quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, MenuButtons,
+                         testing::Values(MenuClick{10, 61, 61, false}, MenuClick{89, 88, 61, false},
+                                         MenuClick{50, 33, 33, false}, MenuClick{50, 100, 89, false},
+                                         MenuClick{50, 130, 117, false}, MenuClick{50, 172, 145, true},
+                                         MenuClick{9, 70, -1, false}, MenuClick{90, 70, -1, false},
+                                         MenuClick{50, 32, -1, false}, MenuClick{50, 173, -1, false}));
+
+TEST_F(MainLoop, PressedFaceStaysUntilTheButtonIsReleased) {
+    backend.press_mouse(0.0, 40, 70);
+    backend.release_mouse(2.0, 40, 70);
+    main_loop_pass(game);
+    EXPECT_GE(backend.now(), 2.0);
+    // The face put while the button was held was the pressed one; after the
+    // release the released face is back.
+    EXPECT_EQ(page0(40, 75), kReleasedFace);
+}
+
+TEST_F(MainLoop, BothButtonsHeldOpenNothing) {
+    backend.press_mouse(0.0, 40, 70, 0);
+    backend.press_mouse(0.0, 40, 70, 1);
+    backend.release_mouse(0.5, 40, 70, 0);
+    backend.release_mouse(0.5, 40, 70, 1);
+    EXPECT_TRUE(main_loop_pass(game).keep_running);
+    EXPECT_EQ(page0(40, 75), 0);
+}
+
+TEST_F(MainLoop, EscapeEndsAfterThePassHasAnimated) {
+    backend.key_now(kKeyEscape);
+    const PassOutcome outcome = main_loop_pass(game);
+    EXPECT_FALSE(outcome.keep_running);
+    EXPECT_FALSE(outcome.game_over);
+    EXPECT_EQ(game.life.walker.x, 5);
+}
+
+TEST_F(MainLoop, OtherKeysAreDropped) {
+    for (const char* key : {"q", "\r", " ", "1"}) {
+        backend.key_now(key);
+        EXPECT_TRUE(main_loop_pass(game).keep_running) << key;
+    }
+}
+
+TEST_F(MainLoop, APassLastsTenRetraces) {
+    const double before = backend.now();
+    main_loop_pass(game);
+    EXPECT_NEAR(backend.now() - before, 10.0 / 60.0, 1e-9);
+}
+
+TEST_F(MainLoop, WeekClockRunsOneTurnPerDeadline) {
+    game.state.speed = 60;  // a week lasts one second
+    game.week_clock.restart(kit_clock(), game.state.speed);
+    const double start = backend.now();
+    while (backend.now() - start < 3.05) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 4);
+}
+
+TEST_F(MainLoop, TimeInAScreenYieldsOneTurnOnReturn) {
+    backend.advance(300.0);  // five minutes with a screen open
+    main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 2);
+    const double after = backend.now();
+    while (backend.now() - after < 30.0) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 2);  // a full week of 31 seconds before the next
+}
+
+TEST_F(MainLoop, FirstBirthIsAnnouncedOnce) {
+    game.state.first_birth_mark = 1;
+    main_loop_pass(game);
+    EXPECT_EQ(game.state.first_birth_mark, 2);
+    main_loop_pass(game);
+    EXPECT_EQ(game.state.first_birth_mark, 2);
+}
+
+class GameEnd : public MainLoop {
+protected:
+    void SetUp() override {
+        MainLoop::SetUp();
+        old_dir = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() / ("ostmere-end-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_dir);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path old_dir;
+    std::filesystem::path dir;
+};
+
+TEST_F(GameEnd, LastWomanDyingEndsTheGameAndDeletesTheWorkingFiles) {
+    for (std::string_view name : kWorkingFiles) std::ofstream(std::string(name)) << "x";
+    game.state.women_count = 1;
+    game.state.women[1].health = 0;
+    game.state.week = 52;
+    backend.advance(40.0);
+    backend.key(backend.now() + 1.0, "x");  // acknowledges the year panel
+    const PassOutcome outcome = main_loop_pass(game);
+    EXPECT_TRUE(outcome.game_over);
+    EXPECT_FALSE(outcome.keep_running);
+    EXPECT_EQ(outcome.exit_status, 0);
+    EXPECT_FALSE(backend.graphics_open());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+}  // namespace
