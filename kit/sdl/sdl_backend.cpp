@@ -204,11 +204,13 @@ bool SdlBackend::open_graphics()
     if (!display_available()) {
         return false;
     }
-    SDL_Rect usable{0, 0, kPictureWidth, kPictureHeight};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowSize windowed = windowed_size_for(usable.w, usable.h);
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowed.width,
-                               windowed.height, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+    // Made as large as the display from the start: without a window manager
+    // to grant the full-screen state, the window would otherwise keep a
+    // smaller size while SDL lays the picture out for the whole display.
+    SDL_Rect display{0, 0, kPictureWidth, kPictureHeight};
+    SDL_GetDisplayBounds(0, &display);
+    window_ = SDL_CreateWindow(title_.c_str(), display.x, display.y, display.w, display.h,
+                               SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) {
         return false;
     }
