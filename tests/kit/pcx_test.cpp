@@ -1,5 +1,6 @@
 // PCX display: pictures made by our writer decode exactly; damaged files
 // draw nothing or only what decoded cleanly and never go out of bounds.
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -125,11 +126,11 @@ TEST_F(Pcx, HugeDimensionsWithLittleDataEndQuickly) {
 
 // Header of a w x h picture with bpl bytes per line, followed by raw data.
 std::vector<std::uint8_t> handmade(int w, int h, int bpl, std::initializer_list<std::uint8_t> data) {
-    std::vector<std::uint8_t> f(128, 0);
+    std::vector<std::uint8_t> f(128 + data.size(), 0);
+    std::copy(data.begin(), data.end(), f.begin() + 128);
     f[0] = 10; f[1] = 5; f[2] = 1; f[3] = 8; f[65] = 1;
     f[8] = static_cast<std::uint8_t>(w - 1); f[10] = static_cast<std::uint8_t>(h - 1);
     f[66] = static_cast<std::uint8_t>(bpl);
-    f.insert(f.end(), data);
     return f;
 }
 
