@@ -28,6 +28,8 @@ done
 [ -n "$window" ] || { echo "the game window did not appear"; kill "$pid" 2>/dev/null; exit 1; }
 
 sleep 2
+# The window may be made anew once SDL has chosen how to draw: look again.
+window=$(xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true)
 [ -f OSTMERE.MAP ] || { echo "the working files were not unpacked"; kill "$pid"; exit 1; }
 mkdir -p "$(dirname "$shot")"
 import -window root "$shot" 2>/dev/null || true
