@@ -2,17 +2,16 @@
 // the real data pack: start-up, a few passes, the orderly end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/datapack/data_pack.h"
 #include "shell/game_run.h"
+#include "tests/shell/game_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,36 +20,19 @@ namespace {
 class GameRun : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+        if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
         kit_use_backend(backend);
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("ostmere-run-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::copy_file(OSTMERE_PACK, dir / kDataPackFile);
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        if (old_dir.empty()) return;
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
-    std::set<std::string> folder() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-        return names;
     }
     int page(int number, int x, int y) const { return kit_page_pixels(number)[y * kScreenWidth + x]; }
 
+    GameFolder folder{"run"};
     HeadlessBackend backend;
     Game game;
-    fs::path old_dir;
-    fs::path dir;
 };
 
 TEST_F(GameRun, StartUpPreparesColonyPagesAndPointer) {
     ASSERT_EQ(start_game(game), 0);
-    EXPECT_EQ(folder().size(), kWorkingFileCount + 1);
+    EXPECT_EQ(folder.names().size(), kWorkingFileCount + 1);
     EXPECT_EQ(game.state.women_count, 20);
     EXPECT_EQ(game.state.week, 1);
     EXPECT_EQ(game.state.map_rows.at(1, 14), 'G');
@@ -81,18 +63,18 @@ TEST_F(GameRun, StartUpPreparesColonyPagesAndPointer) {
 }
 
 TEST_F(GameRun, EscapeEndsWithTheFolderAsItWas) {
-    const auto before = folder();
+    const auto before = folder.names();
     backend.key(1.0, kKeyEscape);
     EXPECT_EQ(run_game(game), 0);
-    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(folder.names(), before);
     EXPECT_FALSE(backend.graphics_open());
 }
 
 TEST_F(GameRun, QuitButtonEndsTheSameWay) {
-    const auto before = folder();
+    const auto before = folder.names();
     backend.click(1.0, 50, 160);
     EXPECT_EQ(run_game(game), 0);
-    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(folder.names(), before);
 }
 
 TEST_F(GameRun, WorkingFilesLeftFromAnInterruptedRunAreReplaced) {
@@ -105,7 +87,7 @@ TEST_F(GameRun, WorkingFilesLeftFromAnInterruptedRunAreReplaced) {
 }
 
 TEST_F(GameRun, MissingPackEndsInTextModeWithAMessage) {
-    fs::remove(dir / kDataPackFile);
+    fs::remove(folder.path() / kDataPackFile);
     EXPECT_NE(run_game(game), 0);
     ASSERT_FALSE(backend.console_lines().empty());
     EXPECT_NE(backend.console_lines().front().text.find("OSTMERE.QXD"), std::string::npos);
@@ -115,7 +97,7 @@ TEST_F(GameRun, MissingPackEndsInTextModeWithAMessage) {
 TEST_F(GameRun, UnfitMachineLeavesTheWorkingFiles) {
     backend.set_display_available(false);
     EXPECT_NE(run_game(game), 0);
-    EXPECT_EQ(folder().size(), kWorkingFileCount + 1);
+    EXPECT_EQ(folder.names().size(), kWorkingFileCount + 1);
     EXPECT_EQ(backend.console_lines().back().text, "PRESS ANY KEY TO RETURN TO THE OPERATING SYSTEM");
 }
 

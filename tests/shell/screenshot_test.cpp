@@ -14,6 +14,7 @@
 #include "present/year_panel.h"
 #include "shell/datapack/data_pack.h"
 #include "shell/game_run.h"
+#include "tests/shell/game_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -52,28 +53,16 @@ bool place(ColonyState& state, BuildingKind kind, int stage) {
 class Screenshots : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built";
+        if (!folder.enter()) GTEST_SKIP() << "no data pack built";
         kit_use_backend(backend);
-        old_dir = fs::current_path();
-        dir = fs::temp_directory_path() / ("ostmere-shots-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::copy_file(OSTMERE_PACK, dir / kDataPackFile);
-        fs::current_path(dir);
         fs::create_directories(OSTMERE_SCREENSHOT_DIR);
         ASSERT_EQ(start_game(game), 0);
     }
-    void TearDown() override {
-        if (old_dir.empty()) return;
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
     static std::string shot(const char* name) { return std::string(OSTMERE_SCREENSHOT_DIR) + "/" + name; }
 
+    GameFolder folder{"shots"};
     HeadlessBackend backend;
     Game game;
-    fs::path old_dir;
-    fs::path dir;
 };
 
 TEST_F(Screenshots, MainScreenWithAVillage) {
