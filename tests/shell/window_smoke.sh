@@ -28,18 +28,22 @@ done
 [ -n "$window" ] || { echo "the game window did not appear"; kill "$pid" 2>/dev/null; exit 1; }
 
 sleep 2
-# The window may be made anew once SDL has chosen how to draw: look again.
-window=$(xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true)
 [ -f OSTMERE.MAP ] || { echo "the working files were not unpacked"; kill "$pid"; exit 1; }
 mkdir -p "$(dirname "$shot")"
-import -window root "$shot" 2>/dev/null || true
+import -window root "$shot"
+colours=$(convert "$shot" -format %k info:)
+[ "$colours" -gt 32 ] || { echo "the window shows no picture ($colours colours)"; kill "$pid"; exit 1; }
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key --window "$window" Escape
+# Escape, sent again each second to the window as it is then (SDL may make
+# the window anew once it has chosen how to draw), until the game has ended.
 status=0
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
+for _ in $(seq 1 15); do
+    window=$(xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true)
+    [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null || true
+    for _ in 1 2 3 4 5; do
+        kill -0 "$pid" 2>/dev/null || break 2
+        sleep 0.2
+    done
 done
 if kill -0 "$pid" 2>/dev/null; then
     echo "Escape did not end the game"
