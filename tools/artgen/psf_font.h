@@ -1,22 +1,26 @@
 #pragma once
 // Console fonts (PSF1 and PSF2, gzip-compressed) read at build time from the
 // system's console-setup fonts, for the words baked into the pictures. No
-// glyph data is kept in the sources.
+// glyph data is kept in the sources. The files are read by psf_font_reader
+// (tools/psf_font), the same reader that makes the kit's fonts.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "tools/artgen/canvas.h"
+#include "tools/psf_font/psf_font.h"
 
 class PsfFont {
 public:
     static PsfFont load(const std::string& path);  // throws SourceError
+    explicit PsfFont(psf::Font font);  // a font read already, e.g. made by a test
+    PsfFont() = default;               // no glyphs: draws nothing
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return font_.width; }
+    int height() const { return font_.height; }
     bool pixel(char32_t ch, int x, int y) const;
 
     // Proportional setting: each glyph takes its inked columns plus `gap`
@@ -35,13 +39,9 @@ public:
     int baseline() const;
 
 private:
-    int glyph_of(char32_t ch) const;
-    void ink_columns(int glyph, int& first, int& last) const;
+    std::size_t glyph_of(char32_t ch) const;
+    void ink_columns(std::size_t glyph, int& first, int& last) const;
 
-    int width_ = 0;
-    int height_ = 0;
-    int bytes_per_row_ = 0;
-    int glyph_bytes_ = 0;
-    std::vector<std::uint8_t> glyphs_;
-    std::map<char32_t, int> unicode_;
+    psf::Font font_;
+    std::map<std::uint32_t, std::size_t> unicode_;
 };

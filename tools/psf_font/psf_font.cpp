@@ -1,19 +1,13 @@
+// Reading font files and laying a font's glyphs out by the game's character codes.
 #include "tools/psf_font/psf_font.h"
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace psf {
 
 namespace {
-
-constexpr std::uint8_t kMagic0 = 0x36;
-constexpr std::uint8_t kMagic1 = 0x04;
-constexpr std::uint8_t kMode512 = 0x01;
-constexpr std::uint8_t kModeHasTable = 0x02;
-constexpr std::uint8_t kModeHasSequences = 0x04;
-constexpr std::uint16_t kSeparator = 0xFFFF;     // ends one glyph's entries
-constexpr std::uint16_t kSequenceStart = 0xFFFE;  // the rest of the entry is combining sequences
-constexpr std::size_t kHeaderBytes = 4;
 
 // Code page 437, codes 128..255.
 constexpr std::array<std::uint16_t, 128> kCp437High = {
@@ -28,50 +22,6 @@ constexpr std::array<std::uint16_t, 128> kCp437High = {
 };
 
 }  // namespace
-
-std::optional<Font> parse_psf1(std::span<const std::uint8_t> bytes, std::string& error) {
-    if (bytes.size() < kHeaderBytes || bytes[0] != kMagic0 || bytes[1] != kMagic1) {
-        error = "not a PSF1 font";
-        return std::nullopt;
-    }
-    const std::uint8_t mode = bytes[2];
-    const int height = bytes[3];
-    if (height < 1 || height > kRowsPerSlot) {
-        error = "glyphs are " + std::to_string(height) + " rows high; at most 16 are supported";
-        return std::nullopt;
-    }
-    if ((mode & (kModeHasTable | kModeHasSequences)) == 0) {
-        error = "the font has no unicode table";
-        return std::nullopt;
-    }
-    const std::size_t count = (mode & kMode512) != 0 ? 512 : 256;
-    const std::size_t glyph_bytes = count * static_cast<std::size_t>(height);
-    if (bytes.size() < kHeaderBytes + glyph_bytes) {
-        error = "the glyph data is cut short";
-        return std::nullopt;
-    }
-    Font font;
-    font.height = height;
-    font.glyphs.assign(bytes.begin() + kHeaderBytes, bytes.begin() + static_cast<std::ptrdiff_t>(kHeaderBytes + glyph_bytes));
-    font.unicode.resize(count);
-
-    std::size_t at = kHeaderBytes + glyph_bytes;
-    for (std::size_t glyph = 0; glyph < count; ++glyph) {
-        bool in_sequences = false;
-        for (;;) {
-            if (at + 2 > bytes.size()) {
-                error = "the unicode table is cut short";
-                return std::nullopt;
-            }
-            const auto value = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-            at += 2;
-            if (value == kSeparator) break;
-            if (value == kSequenceStart) in_sequences = true;
-            else if (!in_sequences) font.unicode[glyph].push_back(value);
-        }
-    }
-    return font;
-}
 
 std::optional<std::vector<std::uint8_t>> read_gz_file(const std::string& path, std::string& error) {
     gzFile file = gzopen(path.c_str(), "rb");
@@ -89,10 +39,23 @@ std::optional<std::vector<std::uint8_t>> read_gz_file(const std::string& path, s
             return std::nullopt;
         }
         if (got == 0) break;
+        // A font is some kilobytes; a file that unpacks to far more is no font.
+        if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileBytes) {
+            error = path + " unpacks to more than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+            gzclose(file);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
     }
     gzclose(file);
     return bytes;
+}
+
+std::map<std::uint32_t, std::size_t> unicode_index(const Font& font) {
+    std::map<std::uint32_t, std::size_t> index;
+    for (std::size_t glyph = 0; glyph < font.unicode.size(); ++glyph)
+        for (std::uint32_t u : font.unicode[glyph]) index.try_emplace(u, glyph);
+    return index;
 }
 
 std::uint32_t code_to_unicode(int code) {
@@ -103,18 +66,17 @@ std::uint32_t code_to_unicode(int code) {
 
 GlyphTable map_to_codes(const Font& font) {
     GlyphTable table{};
+    const auto index = unicode_index(font);
+    const int rows = std::min(font.height, kRowsPerSlot);
     for (int code = 0; code < kGlyphs; ++code) {
         const std::uint32_t wanted = code_to_unicode(code);
         if (wanted == 0) continue;
-        for (std::size_t glyph = 0; glyph < font.unicode.size(); ++glyph) {
-            bool shows = false;
-            for (std::uint32_t u : font.unicode[glyph]) shows = shows || u == wanted;
-            if (!shows) continue;
-            for (int row = 0; row < font.height; ++row) {
-                table[static_cast<std::size_t>(code * kRowsPerSlot + row)] =
-                    font.glyphs[glyph * static_cast<std::size_t>(font.height) + static_cast<std::size_t>(row)];
-            }
-            break;
+        const auto found = index.find(wanted);
+        if (found == index.end()) continue;
+        for (int row = 0; row < rows; ++row) {
+            // A row's first byte holds its left 8 pixels.
+            table[static_cast<std::size_t>(code * kRowsPerSlot + row)] =
+                font.glyphs[found->second * font.glyph_bytes() + static_cast<std::size_t>(row * font.row_bytes())];
         }
     }
     return table;
