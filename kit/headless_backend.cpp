@@ -15,6 +15,15 @@ constexpr double kTimeSlack = 1e-9;
 
 bool usable_seconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0; }
 
+KitEvent mouse_event(KitEvent::Type type, int x, int y, int button) {
+    KitEvent e;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    return e;
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend() : last_frame_(kFrameBytes, 0) {}
@@ -44,29 +53,15 @@ void HeadlessBackend::schedule(double at, KitEvent event) {
 }
 
 void HeadlessBackend::move_mouse(double at, int x, int y) {
-    KitEvent e;
-    e.type = KitEvent::Type::MouseMove;
-    e.x = x;
-    e.y = y;
-    schedule(at, std::move(e));
+    schedule(at, mouse_event(KitEvent::Type::MouseMove, x, y, 0));
 }
 
 void HeadlessBackend::press_mouse(double at, int x, int y, int button) {
-    KitEvent e;
-    e.type = KitEvent::Type::MouseDown;
-    e.x = x;
-    e.y = y;
-    e.button = button;
-    schedule(at, std::move(e));
+    schedule(at, mouse_event(KitEvent::Type::MouseDown, x, y, button));
 }
 
 void HeadlessBackend::release_mouse(double at, int x, int y, int button) {
-    KitEvent e;
-    e.type = KitEvent::Type::MouseUp;
-    e.x = x;
-    e.y = y;
-    e.button = button;
-    schedule(at, std::move(e));
+    schedule(at, mouse_event(KitEvent::Type::MouseUp, x, y, button));
 }
 
 void HeadlessBackend::click(double at, int x, int y, int button, double hold) {
