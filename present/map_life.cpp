@@ -86,25 +86,18 @@ bool bring_to_life(Wanderer& wanderer, const ColonyState& state, Random& random)
     // Random lines are drawn until one has open land; only try when one does,
     // so an island without open land there cannot hang the game.
     if (!band_has_open_land(state, heading)) return false;
-    if (vertical(heading)) {
-        int row = 0;
-        int column = 0;
-        while (row == 0) {
-            column = random_below(random, kSearchColumns) + kFirstSearchColumn;
-            row = first_open_row(state, column, heading);
-        }
-        wanderer.x = static_cast<float>(column);
-        wanderer.y = static_cast<float>(row);
-    } else {
-        int row = 0;
-        int column = 0;
-        while (column == 0) {
-            row = random_below(random, kSearchRows) + kFirstSearchRow;
-            column = first_open_column(state, row, heading);
-        }
-        wanderer.x = static_cast<float>(column);
-        wanderer.y = static_cast<float>(row);
+    // A column for headings up and down, a row for left and right; the place
+    // found is the first open tile along it.
+    const bool up_or_down = vertical(heading);
+    int line = 0;
+    int place = 0;
+    while (place == 0) {
+        line = up_or_down ? random_below(random, kSearchColumns) + kFirstSearchColumn
+                          : random_below(random, kSearchRows) + kFirstSearchRow;
+        place = up_or_down ? first_open_row(state, line, heading) : first_open_column(state, line, heading);
     }
+    wanderer.x = static_cast<float>(up_or_down ? line : place);
+    wanderer.y = static_cast<float>(up_or_down ? place : line);
     wanderer.heading = heading;
     wanderer.frame = 1;
     wanderer.kind = static_cast<std::int16_t>(random_below(random, 4) + 1);
