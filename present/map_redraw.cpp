@@ -91,6 +91,7 @@ void draw_buildings_at(DrawContext& context, const ColonyState& state, const Anc
 }  // namespace
 
 void draw_week_label(DrawContext& context, const ColonyState& state) {
+    set_active_page(ScreenPage::Shown);
     draw_text_at_tile(context, "Week #" + format_number(state.week), kWeekLabelColumn, kWeekLabelRow,
                       kWeekLabelColour);
 }

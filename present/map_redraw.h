@@ -7,7 +7,8 @@
 #include "colony/colony_state.h"
 #include "present/draw_context.h"
 
-// The week label: "Week #" and the week number at column 2, row 10, colour 15.
+// The week label: "Week #" and the week number at column 2, row 10, colour 15,
+// always on page Shown (which is left active).
 inline constexpr int kWeekLabelColumn = 2;
 inline constexpr int kWeekLabelRow = 10;
 inline constexpr int kWeekLabelTiles = 4;  // tiles (2..5, 10) hold the label
@@ -16,7 +17,7 @@ void draw_week_label(DrawContext& context, const ColonyState& state);
 // Draw on page Shown every fruit tree and building whose anchor (top-left)
 // tile lies in the inclusive range, in order of columns, then rows, then
 // slots; then the week label. A first column or row of 0 counts as 1.
-// Called with page Shown active; leaves it active.
+// Leaves page Shown active.
 void redraw_map_objects(DrawContext& context, const ColonyState& state, int first_column, int first_row,
                         int last_column, int last_row);
 

@@ -52,12 +52,14 @@ void draw_bevel_panel(DrawContext&, int x1, int y1, int x2, int y2) {
     }
 }
 
-void put_ok_button(DrawContext& context, int x, int y) {
-    put_face(context.buffers, SheetRegion::OkFace, x, y, false);
+void put_sheet_face(DrawContext& context, SheetRegion face, int x, int y) {
+    put_face(context.buffers, face, x, y, false);
 }
 
+void put_ok_button(DrawContext& context, int x, int y) { put_sheet_face(context, SheetRegion::OkFace, x, y); }
+
 void put_cancel_button(DrawContext& context, int x, int y) {
-    put_face(context.buffers, SheetRegion::CancelFace, x, y, false);
+    put_sheet_face(context, SheetRegion::CancelFace, x, y);
 }
 
 void press_wide_button(DrawContext& context, int x, int y) {

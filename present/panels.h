@@ -3,6 +3,7 @@
 // animation of the wide (80x28) and small (29x29) buttons.
 
 #include "present/draw_context.h"
+#include "present/sprite_sheet.h"
 
 // Panel colours: the face and the four bevelled edges.
 namespace panel_colour {
@@ -24,6 +25,10 @@ void draw_bevel_panel(DrawContext& context, int x1, int y1, int x2, int y2);
 // They do not hide the pointer. Page Shown is left active.
 void put_ok_button(DrawContext& context, int x, int y);
 void put_cancel_button(DrawContext& context, int x, int y);
+
+// Copy a face of the sheet to (x, y) of page Shown with a plain block copy
+// (every pixel included). Does not hide the pointer. Page Shown is left active.
+void put_sheet_face(DrawContext& context, SheetRegion face, int x, int y);
 
 // Show the pressed face of the button at (x, y) of page Shown, wait until
 // every mouse button is up, show the released face. Both faces keep the

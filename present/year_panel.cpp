@@ -2,23 +2,20 @@
 
 #include "kit/kit.h"
 #include "present/map_redraw.h"
+#include "present/panel_wait.h"
 #include "present/panels.h"
 #include "present/text.h"
 
 namespace {
 
-// Geometry of the panel and its OK button (80x28; the click area is one
-// pixel wider, x 280..360).
+// Geometry of the panel and its OK button.
 inline constexpr int kPanelX1 = 180;
 inline constexpr int kPanelY1 = 220;
 inline constexpr int kPanelX2 = 459;
 inline constexpr int kPanelY2 = 339;
 inline constexpr int kOkX = 280;
 inline constexpr int kOkY = 300;
-inline constexpr int kOkRight = 360;
-inline constexpr int kOkBottom = 327;
 inline constexpr int kFirstLineRow = 13;
-inline constexpr int kLeftButtonOnly = 1;
 
 inline constexpr int kWinningPopulation = 500;
 
@@ -57,16 +54,6 @@ void show_year_panel(DrawContext& context, const ColonyState& state, int births,
     }
     kit_mouse_show();
 
-    // Any key, or the left button alone on OK, ends the wait.
-    for (;;) {
-        const bool key_read = !kit_read_key().empty();
-        const KitMouse mouse = kit_mouse_status();
-        if (mouse.buttons == kLeftButtonOnly && mouse.x >= kOkX && mouse.x <= kOkRight && mouse.y >= kOkY &&
-            mouse.y <= kOkBottom) {
-            press_wide_button(context, kOkX, kOkY);
-            break;
-        }
-        if (key_read) break;
-    }
+    wait_for_ok_or_key(context, kOkX, kOkY);
     restore_screen_rect(context, state, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
 }

@@ -7,6 +7,7 @@
 #include "present/game_turn_view.h"
 #include "present/map_life.h"
 #include "present/panels.h"
+#include "present/pointer_input.h"
 #include "present/tile_grid.h"
 #include "screens/screens.h"
 #include "shell/datapack/data_pack.h"
@@ -34,8 +35,6 @@ constexpr std::array<MenuButton, 5> kMenuButtons = {{
     {145, 172, MenuAction::Quit},
 }};
 
-constexpr int kLeftButtonOnly = 1;
-constexpr int kRightButtonOnly = 2;
 constexpr int kRetracesPerPass = 10;
 
 void open_screen(Game& game, MenuAction action) {
@@ -79,9 +78,8 @@ PassOutcome main_loop_pass(Game& game) {
 
     game.mouse = kit_mouse_status();
     const KitMouse& mouse = game.mouse;
-    if (mouse.buttons == kLeftButtonOnly && mouse.x >= kMenuLeft && mouse.x <= kMenuRight) {
-        for (const MenuButton& button : kMenuButtons) {
-            if (mouse.y < button.top || mouse.y > button.bottom) continue;
+    for (const MenuButton& button : kMenuButtons) {
+        if (left_click_in(mouse, ClickArea{kMenuLeft, button.top, kMenuRight, button.bottom})) {
             press_wide_button(game.draw, kMenuLeft, button.top);
             if (button.action == MenuAction::Quit) {
                 outcome.keep_running = false;
