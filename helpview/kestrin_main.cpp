@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/icons/window_icons.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
@@ -22,7 +23,7 @@ void end_on_window_close() { std::exit(end_viewer()); }
 }  // namespace
 
 int main() {
-    SdlBackend backend("Kestrin");
+    SdlBackend backend("Ostmere Help", kestrin_window_icon());
     kit_use_backend(backend);
 
     const DataPackResult pack = unpack_data_pack(kDataPackFile);

@@ -145,8 +145,8 @@ bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace
 
-SdlBackend::SdlBackend(std::string window_title)
-    : title_(std::move(window_title)), start_(std::chrono::steady_clock::now()), last_frame_(kFrameBytes, 0)
+SdlBackend::SdlBackend(std::string window_title, WindowIcon icon)
+    : title_(std::move(window_title)), icon_(icon), start_(std::chrono::steady_clock::now()), last_frame_(kFrameBytes, 0)
 {
 }
 
@@ -215,6 +215,7 @@ bool SdlBackend::open_graphics()
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
+    show_window_icon(window_, icon_);
 
     if (!choose_drawing_path()) {
         SDL_DestroyWindow(window_);

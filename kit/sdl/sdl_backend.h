@@ -13,6 +13,7 @@
 
 #include "kit/backend.h"
 #include "kit/sdl/frame_scaler.h"
+#include "kit/sdl/window_icon.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,8 +23,8 @@ union SDL_Event;
 
 class SdlBackend final : public KitBackend {
 public:
-    // The window's title (the program's name).
-    explicit SdlBackend(std::string window_title);
+    // The window's title (the program's name) and its icon.
+    explicit SdlBackend(std::string window_title, WindowIcon icon = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -74,6 +75,7 @@ private:
     void draw_into_window_surface(kit_sdl::RowRange rows, bool whole_window);
 
     std::string title_;
+    WindowIcon icon_;
     std::chrono::steady_clock::time_point start_;
     Subsystem video_ = Subsystem::Untried;
     Subsystem audio_ = Subsystem::Untried;
