@@ -6,18 +6,20 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
+PREFIX     ?= $(HOME)/.local
 
 PACKAGES := cmake make g++ pkg-config clang libclang-rt-14-dev \
             libsdl2-dev libarchive-dev libpng-dev zlib1g-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            console-setup-linux xvfb xauth xdotool imagemagick
+            console-setup-linux xvfb xauth xdotool imagemagick \
+            x11-utils desktop-file-utils appstream dpkg-dev file lintian
 
 # Tests that open a real window need a display; CI has none.
 ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup clean
+.PHONY: play test bench build setup clean install uninstall package
 
 setup:
 	@tools/setup/install-packages.sh $(PACKAGES)
@@ -44,6 +46,20 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# The programs, the data pack, launchers, menu entries and icons under
+# PREFIX (DESTDIR is honoured); the list of what went where is kept for
+# `make uninstall`, which removes exactly that.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(abspath $(PREFIX))"
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	cmake -DMANIFEST="$(abspath $(BUILD))/installed-files.txt" -P packaging/uninstall.cmake
+
+# The Debian package $(BUILD)/ostmere_<version>_amd64.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

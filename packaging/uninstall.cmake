@@ -1,0 +1,31 @@
+# make uninstall: removes every file the last `make install` recorded, and
+# the folders named ostmere that install made once they are empty; nothing
+# else (the player's game folder and saved game stay).
+#   cmake -DMANIFEST=<list of installed files> -P uninstall.cmake
+
+if(NOT EXISTS "${MANIFEST}")
+    message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by make install).")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(own_folders)
+foreach(file IN LISTS installed)
+    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+        file(REMOVE "${file}")
+        message(STATUS "Removed ${file}")
+    else()
+        message(STATUS "Already gone: ${file}")
+    endif()
+    get_filename_component(folder "${file}" DIRECTORY)
+    get_filename_component(folder_name "${folder}" NAME)
+    if(folder_name STREQUAL "ostmere")
+        list(APPEND own_folders "${folder}")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES own_folders)
+foreach(folder IN LISTS own_folders)
+    file(GLOB left "${folder}/*" "${folder}/.*")
+    if(IS_DIRECTORY "${folder}" AND NOT left)
+        file(REMOVE_RECURSE "${folder}")
+        message(STATUS "Removed ${folder}/")
+    endif()
+endforeach()
