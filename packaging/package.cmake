@@ -13,8 +13,9 @@ weeks and years, drawn 640x480 in 256 colours.
 
 The package also holds the help viewer kestrin, which pages through the
 island's history, its culture and the game's manual.")
-set(CPACK_PACKAGE_CONTACT "Ostmere developers <ostmere@localhost>")
+set(CPACK_PACKAGE_CONTACT "${OSTMERE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 # The launchers and desktop entries are made at install time from the prefix:
 # the package's files must be installed for /usr, into the staging folder.
 set(CPACK_SET_DESTDIR ON)
