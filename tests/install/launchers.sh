@@ -72,9 +72,15 @@ run_launcher() {
     done
     [ "$(ls "$folder" 2>/dev/null | wc -l)" -gt 20 ] || fail "\"$title\" did not unpack its working files in $folder"
     if command -v xprop >/dev/null; then
-        # Looked up again: SDL may have made the window anew once it chose how to draw.
-        window=$(xdotool search --name "^$title\$" 2>/dev/null | tail -n 1 || true)
-        xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window \"$title\" has no 64 x 64 icon"
+        # Looked up again each time: SDL may make the window anew once it has chosen how to draw.
+        local icon=""
+        for _ in $(seq 1 25); do
+            window=$(xdotool search --name "^$title\$" 2>/dev/null | tail -n 1 || true)
+            icon=$( [ -z "$window" ] || xprop -id "$window" _NET_WM_ICON 2>/dev/null | head -n 1 || true)
+            case "$icon" in *"Icon (64 x 64)"*) break ;; esac
+            sleep 0.2
+        done
+        case "$icon" in *"Icon (64 x 64)"*) ;; *) fail "the window \"$title\" has no 64 x 64 icon: $icon" ;; esac
     fi
     for _ in $(seq 1 15); do
         window=$(xdotool search --name "^$title\$" 2>/dev/null | tail -n 1 || true)
