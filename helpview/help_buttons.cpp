@@ -33,12 +33,12 @@ void draw_frame(int x, int y, int width, int height, const BevelColours& colours
     }
 }
 
-// The rendered cells of the longest label, one column more, 14 rows.
+// The rendered cells of the longest label, one column more, in the tallest font.
 constexpr std::size_t kLabelBufferWords =
-    (4 + (8 * kMaxLabelLength + 1) * static_cast<std::size_t>(kLabelRows) + 1) / 2;
+    (4 + (8 * kMaxLabelLength + 1) * static_cast<std::size_t>(kMaxLabelRows) + 1) / 2;
 
 // Renders the text and one blank on page 1 in the colour on 255, and puts
-// the top 14 rows of its cells on page 0 with 255 left out.
+// its cells and one column of the blank on page 0 with 255 left out.
 void put_label_layer(std::string_view text, int x, int y, int colour, std::array<std::uint16_t, kLabelBufferWords>& buffer) {
     const int w = 8 * static_cast<int>(text.size());
     std::array<char, kMaxLabelLength + 1> cells{};
@@ -46,7 +46,8 @@ void put_label_layer(std::string_view text, int x, int y, int colour, std::array
     cells[text.size()] = ' ';
     kit_set_active_page(kLabelScratchPage);
     kit_draw_text(kModeSet, colour, kLabelTransparent, std::string_view(cells.data(), text.size() + 1), 0, 0);
-    kit_block_get(0, 0, w, kLabelRows - 1, buffer);
+    const int rows = std::min(kit_font_height(), kMaxLabelRows);
+    kit_block_get(0, 0, w, rows - 1, buffer);
     kit_set_active_page(kShownPage);
     kit_sprite_put(kModeSet, kLabelTransparent, x, y, buffer);
 }

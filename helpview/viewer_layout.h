@@ -119,9 +119,10 @@ inline constexpr int kPressedLabelColour = 255;
 inline constexpr int kPressedShadowColour = 38;
 inline constexpr int kLabelTransparent = 255;
 inline constexpr int kLabelShadowShift = 2;
-// Labels are rendered on page 1 and copied from its top 14 pixel rows.
+// Labels are rendered on page 1 and copied from there, as many pixel rows as
+// the font is high (14 or 16), so that no descender is cut off.
 inline constexpr int kLabelScratchPage = 1;
-inline constexpr int kLabelRows = 14;
+inline constexpr int kMaxLabelRows = 16;
 inline constexpr int kMaxLabelLength = 79;
 
 // The help text on the text panel.

@@ -126,6 +126,8 @@ TEST_F(ViewerRun, StartUpBuildsTheScreen) {
     for (int b = 1; b <= 6; ++b) EXPECT_TRUE(viewer->button_table[b].defined) << b;
     EXPECT_FALSE(viewer->button_table[7].defined);
     EXPECT_GT(count_colour(0, Box{29, 29, 171, 56}, 38), 40);
+    // The whole cell of the 16-row font is copied: the tail of the "y" of "History".
+    EXPECT_GT(count_colour(0, Box{30, 44, 90, 45}, 38), 0);
     int arrow_pixels = 0;
     for (int y = 30; y <= 53; ++y) {
         for (int x = 207; x <= 230; ++x) arrow_pixels += pixel(0, x, y) != pixel(2, x, y);
