@@ -35,12 +35,12 @@ void draw_frame(int x, int y, int width, int height, const BevelColours& colours
 
 // The rendered cells of the longest label, one column more, in the tallest font.
 constexpr std::size_t kLabelBufferWords =
-    (4 + (8 * kMaxLabelLength + 1) * static_cast<std::size_t>(kMaxLabelRows) + 1) / 2;
+    (4 + (kCellWidth * kMaxLabelLength + 1) * static_cast<std::size_t>(kMaxLabelRows) + 1) / 2;
 
 // Renders the text and one blank on page 1 in the colour on 255, and puts
 // its cells and one column of the blank on page 0 with 255 left out.
 void put_label_layer(std::string_view text, int x, int y, int colour, std::array<std::uint16_t, kLabelBufferWords>& buffer) {
-    const int w = 8 * static_cast<int>(text.size());
+    const int w = kCellWidth * static_cast<int>(text.size());
     std::array<char, kMaxLabelLength + 1> cells{};
     std::copy(text.begin(), text.end(), cells.begin());
     cells[text.size()] = ' ';

@@ -123,6 +123,7 @@ inline constexpr int kLabelShadowShift = 2;
 // the font is high (14 or 16), so that no descender is cut off.
 inline constexpr int kLabelScratchPage = 1;
 inline constexpr int kMaxLabelRows = 16;
+inline constexpr int kCellWidth = 8;  // every font is 8 pixels a character
 inline constexpr int kMaxLabelLength = 79;
 
 // The help text on the text panel.
