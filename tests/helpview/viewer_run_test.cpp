@@ -169,6 +169,7 @@ TEST_F(ViewerRun, GamePlayScrollsToItsEnd) {
         viewer_loop_pass(*viewer);
     }
     EXPECT_EQ(viewer->top_line, viewer->line_count - 27);
+    EXPECT_TRUE(kit_mouse_visible());
     const HelpButton& thumb = viewer->button_table[7];
     EXPECT_LE(thumb.y + thumb.height, 454);
     EXPECT_GT(count_colour(0, viewer_test::row_box(27), 0) + count_colour(0, viewer_test::row_box(27), 12), 0);
