@@ -1,0 +1,106 @@
+// The help viewer's start-up, main loop and shut-down.
+#include "helpview/viewer_run.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "helpview/help_buttons.h"
+#include "helpview/help_page.h"
+#include "helpview/viewer_hardware_check.h"
+#include "kit/kit.h"
+#include "present/cursor_font.h"
+#include "shell/datapack/data_pack.h"
+
+using namespace viewer_layout;
+
+namespace {
+
+constexpr int kMinimumVideoMemoryKb = 1024;
+
+void put_arrow(const ViewerState& viewer, int button, KitConstBuffer arrow) {
+    const HelpButton& b = viewer.button_table[button];
+    kit_sprite_put(kModeSet, kArrowTransparent, b.x + kArrowOffsetX, b.y + kArrowOffsetY, arrow);
+}
+
+// The arrows are read from page 0 while page 1 is shown; the background then
+// covers them, and goes on page 2 as the clean copy.
+void load_pictures(ViewerState& viewer) {
+    kit_set_visible_page(0, 0, kScratchPage);
+    kit_set_active_page(kShownPage);
+    kit_pcx_put(kModeSet, kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpPicture);
+    kit_pcx_put(kModeSet, kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownPicture);
+    kit_block_get(kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpArea.x2, kArrowUpArea.y2, viewer.arrow_up_image);
+    kit_block_get(kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownArea.x2, kArrowDownArea.y2,
+                  viewer.arrow_down_image);
+    kit_pcx_put(kModeSet, 0, 0, kBackgroundPicture);
+    kit_set_active_page(kCleanPage);
+    kit_pcx_put(kModeSet, 0, 0, kBackgroundPicture);
+    kit_set_visible_page(0, 0, kShownPage);
+    kit_set_active_page(kShownPage);
+}
+
+void build_screen(ViewerState& viewer) {
+    for (const Panel& panel : kFrameOrder) {
+        draw_bevel_frame(panel.frame.x, panel.frame.y, panel.frame.width, panel.frame.height);
+    }
+    kit_mouse_hide();
+    for (const Panel& panel : kFillOrder) {
+        kit_fill_box(kModeSet, panel.fill, panel.interior.x1, panel.interior.y1, panel.interior.x2,
+                     panel.interior.y2);
+    }
+    viewer.top_line = 1;
+    show_help_page(viewer);
+    for (const ButtonSpec& b : kButtons) {
+        define_button(viewer, b.index, b.x, b.y, b.width, b.height, b.label, b.hot_key);
+    }
+    draw_buttons(viewer, 1, kLastFixedButton);
+    kit_mouse_hide();
+    put_arrow(viewer, kUpButton, viewer.arrow_up_image);
+    put_arrow(viewer, kDownButton, viewer.arrow_down_image);
+    kit_mouse_show();
+}
+
+// The window closed from any loop: the same orderly end as Quit.
+void end_on_window_close() { std::exit(shut_down_viewer()); }
+
+}  // namespace
+
+int start_viewer(ViewerState& viewer) {
+    viewer.line_count = 0;
+    const DataPackResult pack = unpack_data_pack(kDataPackFile);
+    if (!pack.ok) {
+        kit_text_print_line("Kestrin cannot start: " + pack.message);
+        return 1;
+    }
+    if (!check_viewer_hardware(kMinimumVideoMemoryKb)) return 1;
+    // A missing or short cursor or font file leaves the kit's own.
+    load_cursor(kCursorFile);
+    load_help_font(kFontFile);
+    load_pictures(viewer);
+    build_screen(viewer);
+    return 0;
+}
+
+bool viewer_loop_pass(ViewerState& viewer) {
+    const std::string chosen = poll_buttons(viewer, 1, kThumbButton);
+    for (const Topic& topic : kTopics) {
+        if (chosen == "##" + std::to_string(topic.button)) open_topic(viewer, topic.button, topic.file);
+    }
+    if (chosen == "##" + std::to_string(kDownButton)) scroll_help(viewer, ScrollDirection::Down);
+    if (chosen == "##" + std::to_string(kUpButton)) scroll_help(viewer, ScrollDirection::Up);
+    return chosen != "##" + std::to_string(kQuitButton);
+}
+
+int shut_down_viewer() {
+    kit_text_mode();
+    return delete_working_files() ? 0 : 1;
+}
+
+int run_viewer(ViewerState& viewer) {
+    const int start_status = start_viewer(viewer);
+    if (start_status != 0) return start_status;
+    kit_set_quit_handler(end_on_window_close);
+    while (viewer_loop_pass(viewer)) {
+    }
+    return shut_down_viewer();
+}
