@@ -15,6 +15,15 @@ namespace {
 
 using namespace pack_test;
 
+// The 25 working files in the order they are deleted, written out here
+// rather than taken from the table the programs use.
+const std::vector<std::string> kWorkingFilesInDeletionOrder = {
+    "NEW-11.PCX", "NEW-12.PCX", "NEW-9.PCX",    "NEW-8.PCX",  "NEW-7.PCX",   "NEW-4.PCX",  "NEW-3.PCX",
+    "FEMALE.QXM", "BOLD.FNT",   "OCUL.TXT",     "OGAM.TXT",   "OHIS.TXT",    "GRAPHICS.PCX", "SCREEN.PCX",
+    "OSTMERE.MAP", "BUT1.PCX",  "BUT2.PCX",     "FIVE.PCX",   "CASTLE.PCX",  "TREE.PCX",   "ARR.PCX",
+    "ARR2.PCX",   "OLOG.PCX",   "MENU.PCX",     "BACKGRND.PCX",
+};
+
 class UnpackTest : public ScratchFolder {
 protected:
     // The folder as it must look after a complete unpack.
@@ -46,6 +55,20 @@ TEST_F(UnpackTest, WritesExactlyTheTwentyFiveWorkingFiles) {
         EXPECT_EQ(fs::status(std::string(name)).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     }
+}
+
+TEST_F(UnpackTest, APackOfTheTwentyFiveNamedFilesIsWrittenWhole) {
+    std::vector<TestEntry> entries;
+    for (const std::string& name : kWorkingFilesInDeletionOrder) entries.push_back({name, EntryKind::regular, name + " inside\n", ""});
+    write_test_pack(kDataPackFile, entries);
+    const DataPackResult result = unpack_data_pack();
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.files_written, 25);
+    EXPECT_EQ(result.entries_skipped, 0);
+    std::set<std::string> expected(kWorkingFilesInDeletionOrder.begin(), kWorkingFilesInDeletionOrder.end());
+    expected.insert("OSTMERE.QXD");
+    EXPECT_EQ(folder_names(work_), expected);
+    for (const std::string& name : kWorkingFilesInDeletionOrder) EXPECT_EQ(read_file(name), name + " inside\n");
 }
 
 struct HostileCase {
@@ -273,6 +296,18 @@ TEST_F(DeleteTest, DeletesAllTwentyFiveInTheTablesOrder) {
     EXPECT_EQ(report, "");
     EXPECT_EQ(deleted, table_order_without(""));
     EXPECT_EQ(folder_names(work_), (std::set<std::string>{kDataPackFile, "OSTMERE.SAV"}));
+}
+
+TEST_F(DeleteTest, TheTwentyFiveWorkingFilesByNameInTheirDeletionOrder) {
+    ASSERT_EQ(kWorkingFilesInDeletionOrder.size(), 25u);
+    for (const std::string& name : kWorkingFilesInDeletionOrder) write_file(name, "x");
+    ::testing::internal::CaptureStderr();
+    bool all_deleted = false;
+    const std::vector<std::string> deleted = delete_and_watch(all_deleted);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(all_deleted);
+    EXPECT_EQ(deleted, kWorkingFilesInDeletionOrder);
+    EXPECT_TRUE(folder_names(work_).empty());
 }
 
 TEST_F(DeleteTest, AMissingFileIsReportedAndTheRestAreStillDeleted) {

@@ -16,6 +16,17 @@ Random next_draw_gives(int n, int value) {
     }
 }
 
+// A random source whose draw number `k` (counting from 1) is at least
+// 0.9999, just below 1: the largest values a draw in [0, 1) can take.
+Random draw_just_below_one(int k) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        Random probe(seed);
+        float r = 0.0f;
+        for (int i = 0; i < k; ++i) r = probe.next();
+        if (r >= 0.9999f) return Random(seed);
+    }
+}
+
 struct PointsCase {
     int laborers;
     std::int32_t tools;
@@ -62,6 +73,35 @@ TEST(BuildingPass, PointsGoToTheBuildingsInSlotOrderOneStageEach) {
         for (int h = 0; h < c.houses; ++h) EXPECT_EQ(state.buildings[static_cast<std::size_t>(2 + h)].stage, c.stages[static_cast<std::size_t>(h)]);
         EXPECT_EQ(state.advice_codes, c.advice);
         EXPECT_EQ(state.tools, c.tools_after);
+    }
+}
+
+TEST(BuildingPass, ExactlyFivePointsLeftStillBuyAStep) {
+    // 11 points: the first House takes 5, steps, takes 1 more: 11 - 6 = 5
+    // left, which is enough for the second. With 10 the second finds 4 and waits.
+    struct Case {
+        int points;
+        int second_stage;
+        const char* advice;
+        std::int32_t tools_after;
+        int points_after;
+    };
+    for (const Case c : {Case{11, 2, "", 90, -1}, Case{10, 1, "6", 95, 4}}) {
+        SCOPED_TRACE(c.points);
+        ColonyState state = empty_colony();
+        state.tools = 100;
+        add_building(state, BuildingKind::House, 11, 2, 1);
+        add_building(state, BuildingKind::House, 12, 2, 1);
+        TurnQuantities q;
+        q.construction_points = c.points;
+        Random random(1);
+        RecordingView view;
+        building_pass(state, q, random, view);
+        EXPECT_EQ(state.buildings[2].stage, 2);
+        EXPECT_EQ(state.buildings[3].stage, c.second_stage);
+        EXPECT_EQ(state.advice_codes, c.advice);
+        EXPECT_EQ(state.tools, c.tools_after);
+        EXPECT_EQ(q.construction_points, c.points_after);  // 5 - 6 = -1 after the second step
     }
 }
 
@@ -136,9 +176,12 @@ TEST(BuildingPass, FountainsGatherACatAboutOneWeekInFifteen) {
         TurnQuantities q;
         building_pass(state, q, random, view);
     }
+    // Binomial: n = 15000 weeks, p = 1/15. Mean np = 1000; variance
+    // np(1 - p) = 1000 x 14/15 = 933, one standard deviation 30.6. Four of
+    // them: 1000 -/+ 122.
     const int cats = state.buildings[static_cast<std::size_t>(fountain)].occupants;
-    EXPECT_GT(cats, kWeeks / 15 - 150);
-    EXPECT_LT(cats, kWeeks / 15 + 150);
+    EXPECT_GE(cats, 1000 - 122);
+    EXPECT_LE(cats, 1000 + 122);
 
     state.buildings[static_cast<std::size_t>(fountain)].occupants = 32700;
     for (int week = 0; week < 100; ++week) {
@@ -254,6 +297,27 @@ TEST(TreePass, StagesLastACountdownAndFullGrownTreesCarryBirds) {
     }
     EXPECT_TRUE(changed);
     EXPECT_EQ(state.trees[6].countdown, countdown);
+}
+
+TEST(TreePass, ACountdownIsRoundedDownToAtMost89) {
+    // INT(r x 10) + 80 with r just below 1: INT(9.999) + 80 = 89, never 90.
+    ColonyState state = empty_colony();
+    for (int t = 1; t <= 4; ++t) state.trees[static_cast<std::size_t>(t)] = FruitTree{};  // no birds drawn first
+    state.trees[5] = FruitTree{TreeKind::Plum, 5, 14, 1, 1, 0};
+    Random random = draw_just_below_one(1);
+    RecordingView view;
+    tree_pass(state, random, view);
+    EXPECT_EQ(state.trees[5].stage, 2);
+    EXPECT_EQ(state.trees[5].countdown, 89);
+
+    // Planting draws the kind, d(4), then the countdown.
+    ColonyState planting = empty_colony();
+    TurnQuantities q;
+    count_trees(planting, q);
+    Random planter = draw_just_below_one(2);
+    plant_tree(planting, q, planter, view);
+    EXPECT_EQ(planting.trees[5].stage, 1);
+    EXPECT_EQ(planting.trees[5].countdown, 89);
 }
 
 TEST(TreePass, APlantedTreeIsFullGrownAfterFourCountdowns) {

@@ -48,14 +48,39 @@ TEST(WeeklyTurn, AnOrdinaryWeekHasNoYearReport) {
 }
 
 TEST(WeeklyTurn, WellsAddWaterBeforeTheUpkeep) {
+    // Three women drink 3 x 2 = 6 water and only 4 are left. With a Well the
+    // week's 200 come first: 4 + 200 - 6 = 198 and nobody goes short. Without
+    // one the third woman's drink takes the water to -2 and costs her 1 health.
+    for (const bool well : {true, false}) {
+        SCOPED_TRACE(well ? "with a Well" : "without a Well");
+        ColonyState state = empty_colony();
+        if (well) add_building(state, BuildingKind::Well, 11, 2, 5);
+        add_women(state, 3, make_woman(30, Occupation::Civilian));
+        state.water = 4;
+        Random random(1);
+        RecordingView view;
+        weekly_turn(state, random, view);
+        EXPECT_EQ(state.water, well ? 198 : 0);
+        EXPECT_EQ(state.women[1].health, 10);
+        EXPECT_EQ(state.women[2].health, 10);
+        EXPECT_EQ(state.women[3].health, well ? 10 : 9);
+    }
+}
+
+TEST(WeeklyTurn, SeamstressesCountedInTheWorkPassMakeClothesTheSameWeek) {
+    // One Seamstress, 50 cotton, one woman's clothes left: 10 clothes are made
+    // from the 50 cotton before the upkeep takes 2, so nobody goes short.
     ColonyState state = empty_colony();
-    add_building(state, BuildingKind::Well, 11, 2, 5);
-    add_building(state, BuildingKind::Well, 12, 2, 5);
-    add_women(state, 3, make_woman(30, Occupation::Civilian));
+    add_women(state, 1, make_woman(30, Occupation::Seamstress));
+    add_women(state, 1, make_woman(30, Occupation::Civilian));
+    state.cotton = 50;
+    state.clothes = 1;
     Random random(1);
     RecordingView view;
     weekly_turn(state, random, view);
-    EXPECT_EQ(state.water, 1000 + 400 - 6);
+    EXPECT_EQ(state.cotton, 0);
+    EXPECT_EQ(state.clothes, 1 + 10 - 2);
+    EXPECT_EQ(state.women[2].health, 10);
 }
 
 TEST(WeeklyTurn, AdviceComesInTheOrderOfTheSteps) {

@@ -50,6 +50,33 @@ TEST(Upkeep, WomenServedBeforeAStockRanOutAreSpared) {
     EXPECT_EQ(state.women[3].health, 9);
 }
 
+TEST(Upkeep, AStockThatRunsOutExactlyCostsNoHealth) {
+    // Two women take 10 fruit, 10 grain, 4 water and 2 clothes. Exactly that
+    // much leaves the stock at 0 and nobody short; one less leaves -1 after the
+    // second woman, and only she loses 1 health.
+    struct Case {
+        const char* what;
+        std::int32_t ColonyState::*stock;
+        std::int32_t enough;
+    };
+    const Case cases[] = {
+        {"fruit", &ColonyState::fruit, 10}, {"grain", &ColonyState::grain, 10},
+        {"water", &ColonyState::water, 4},  {"clothes", &ColonyState::clothes, 2},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t short_by : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << c.what << " " << c.enough - short_by);
+            ColonyState state = empty_colony();
+            add_women(state, 2, make_woman(30, Occupation::Civilian));
+            state.*c.stock = c.enough - short_by;
+            upkeep(state);
+            EXPECT_EQ(state.*c.stock, -short_by);
+            EXPECT_EQ(state.women[1].health, 10);
+            EXPECT_EQ(state.women[2].health, 10 - short_by);
+        }
+    }
+}
+
 struct TempleCase {
     int temples;
     std::int16_t year;

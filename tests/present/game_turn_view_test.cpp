@@ -56,6 +56,73 @@ TEST_F(TurnViewTest, CompleteBuildingBecomesBackground) {
     EXPECT_EQ(kit_active_page(), 0);
 }
 
+// Top-left pixel of tile (column, row).
+constexpr int tile_x(int column) { return 20 * column - 20; }
+constexpr int tile_y(int row) { return 20 * row - 20; }
+
+TEST_F(TurnViewTest, ALargeBuildingsStepRedrawsEveryTileOfItsFootprint) {
+    struct Case {
+        const char* what;
+        BuildingKind kind;
+        int sprite;  // for stage 2
+        int columns, rows;
+    };
+    for (const Case c : {Case{"Child Center, 2 x 2", BuildingKind::ChildCenter, 17, 2, 2},
+                         Case{"Plant, 2 x 1", BuildingKind::Plant, 7, 2, 1}}) {
+        SCOPED_TRACE(c.what);
+        // The old stage's picture, and a ring of tiles around it, in colour 44.
+        kit_fill_box(kModeSet, 44, tile_x(5), tile_y(5), tile_x(9) - 1, tile_y(9) - 1);
+        state.buildings[2] = Building{c.kind, 6, 6, 2, 4, 0};
+        const auto background = page_copy(1);
+        view.building_advanced(state, 2);
+        SheetRect rect{};
+        ASSERT_TRUE(sprite_sheet_rect(c.sprite, rect));
+        for (int dc = 0; dc < c.columns; ++dc) {
+            for (int dr = 0; dr < c.rows; ++dr) {
+                SCOPED_TRACE(::testing::Message() << "tile +" << dc << " +" << dr);
+                const int x = tile_x(6 + dc), y = tile_y(6 + dr);
+                // The sheet cell of this quarter, with the clean background
+                // (not the old stage) through its colour-15 square.
+                EXPECT_TRUE(shows_tile(0, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
+            }
+        }
+        // Outside the footprint nothing was touched.
+        EXPECT_EQ(pixel(0, tile_x(6 + c.columns) + 2, tile_y(6) + 2), 44);
+        EXPECT_EQ(pixel(0, tile_x(6) + 2, tile_y(6 + c.rows) + 2), 44);
+        EXPECT_EQ(pixel(0, tile_x(5) + 2, tile_y(6) + 2), 44);
+        EXPECT_TRUE(page_copy(1) == background);  // not complete: the clean background keeps its picture
+    }
+}
+
+TEST_F(TurnViewTest, ACompletedLargeBuildingIsOnTheCleanBackgroundToo) {
+    state.buildings[2] = Building{BuildingKind::TownCenter, 6, 6, 5, 4, 0};
+    view.building_advanced(state, 2);
+    SheetRect rect{};
+    ASSERT_TRUE(sprite_sheet_rect(25, rect));
+    for (int page : {0, 1}) {
+        for (int dc = 0; dc < 2; ++dc) {
+            for (int dr = 0; dr < 2; ++dr) {
+                SCOPED_TRACE(::testing::Message() << "page " << page << ", tile +" << dc << " +" << dr);
+                const int x = tile_x(6 + dc), y = tile_y(6 + dr);
+                EXPECT_TRUE(shows_tile(page, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
+            }
+        }
+    }
+    EXPECT_EQ(kit_active_page(), 0);
+}
+
+TEST_F(TurnViewTest, TreesAreDrawnOnTheShownPageOnly) {
+    const auto background = page_copy(1);
+    state.trees[5] = FruitTree{TreeKind::Apple, 3, 16, 1, 85, 0};
+    view.tree_planted(state, 5);
+    for (const std::int16_t stage : {2, 3, 4, 5}) {
+        state.trees[5].stage = stage;
+        view.tree_grown(state, 5);
+    }
+    EXPECT_TRUE(shows_tile(0, 40, 300, sprite_colour(36), background_colour(40, 300)));
+    EXPECT_TRUE(page_copy(1) == background);
+}
+
 TEST_F(TurnViewTest, PlantedAndGrownTrees) {
     state.trees[5] = FruitTree{TreeKind::Plum, 3, 16, 1, 85, 0};
     view.tree_planted(state, 5);

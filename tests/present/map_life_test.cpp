@@ -125,8 +125,14 @@ TEST_F(MapLifeTest, WalkerJumpsNowAndThen) {
         ASSERT_GE(walker.x, 0);
         ASSERT_LE(walker.x, 620);
     }
-    EXPECT_GT(jumps, 5);
-    EXPECT_LT(jumps, 60);
+    // Each jump is one walking pass in 100 followed by 20 passes rising, 5
+    // falling and 1 or 2 landed: a cycle of a geometric run of walking passes
+    // (mean 100, variance 0.99 / 0.01^2 = 9900) plus about 26.5, so mean
+    // m = 126.5 passes. Over t = 3000 passes the count of jumps has mean
+    // t / m = 23.7 and variance t x 9900 / m^3 = 14.7, one standard deviation
+    // 3.8. Four of them: 23.7 -/+ 15.3, so 9..39.
+    EXPECT_GE(jumps, 9);
+    EXPECT_LE(jumps, 39);
 }
 
 struct HeadingCase {

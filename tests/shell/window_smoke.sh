@@ -33,6 +33,24 @@ mkdir -p "$(dirname "$shot")"
 import -window root "$shot"
 colours=$(convert "$shot" -format %k info:)
 [ "$colours" -gt 32 ] || { echo "the window shows no picture ($colours colours)"; kill "$pid"; exit 1; }
+# The picture fills the screen at the largest whole scale, centred. On it the
+# week label's plate (x 20..80, y 180..193 of the game's 640x480) is black
+# with "Week #1" in white: exactly those two colours, with some of each.
+read -r width height < <(identify -format "%w %h\n" "$shot")
+scale=$(( width / 640 < height / 480 ? width / 640 : height / 480 ))
+if [ "$scale" -ge 1 ]; then
+    left=$(( (width - 640 * scale) / 2 + 20 * scale ))
+    top=$(( (height - 480 * scale) / 2 + 180 * scale ))
+    plate="$(( 61 * scale ))x$(( 14 * scale ))+$left+$top"
+    plate_colours=$(convert "$shot" -crop "$plate" +repage -unique-colors txt:- | grep -c -e '#000000' -e '#FFFFFF' || true)
+    plate_all=$(convert "$shot" -crop "$plate" +repage -format %k info:)
+    white=$(convert "$shot" -crop "$plate" +repage -colorspace gray -format "%[fx:round(mean*w*h)]" info:)
+    if [ "$plate_colours" -ne 2 ] || [ "$plate_all" -ne 2 ] || [ "$white" -lt $(( 40 * scale * scale )) ]; then
+        echo "the week label's plate is not black with a white label ($plate_all colours, $white white pixels)"
+        kill "$pid"
+        exit 1
+    fi
+fi
 
 # Escape, sent again each second to the window as it is then (SDL may make
 # the window anew once it has chosen how to draw), until the game has ended.
