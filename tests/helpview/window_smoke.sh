@@ -19,7 +19,7 @@ cd "$work"
 "$game_dir/kestrin" </dev/null >"$work/../kestrin-smoke.out" 2>&1 &
 pid=$!
 
-find_window() { xdotool search --name '^Kestrin$' 2>/dev/null | tail -n 1 || true; }
+find_window() { xdotool search --name '^Ostmere Help$' 2>/dev/null | tail -n 1 || true; }
 window=""
 for _ in $(seq 1 50); do
     window=$(find_window)
