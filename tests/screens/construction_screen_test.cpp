@@ -67,8 +67,9 @@ protected:
         backend.key(t += 1.0, kKeyEscape);
         backend.click(t += 0.1, x, y, 1);
         construction_screen(context);
-        backend.clear_script();
-        backend.advance(0.2);  // the buttons are up again
+        // What is left of the script is taken in and dropped.
+        backend.advance(2.0);
+        kit_mouse_status();
         kit_flush_keys();
     }
     // The map as the game shows it, the week label aside.
