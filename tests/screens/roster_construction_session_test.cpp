@@ -219,4 +219,16 @@ TEST_F(Session, BuildAFountainGiveWorkAndSortTheRoster) {
     EXPECT_LE(row_pixels(sorted, 2, 12), 5);
 }
 
+TEST_F(Session, EscapeTypedWhilePlacingEndsTheGameOnceTheBuildingStands) {
+    backend.click(1.0, kBuildX, kBuildY);
+    backend.key(2.0, kKeyEnter);
+    backend.key(2.5, kKeyEscape);
+    backend.click(3.0, tile_x(kFountainColumn) + 10, tile_y(kFountainRow) + 10);
+    backend.click(10.0, 50, 160);  // Quit, should the Escape have been lost
+    ASSERT_EQ(run_game(game), 0);
+    EXPECT_LT(backend.now(), 10.0) << "the main loop read the Escape";
+    EXPECT_EQ(game.state.built_fountains, 1);
+    EXPECT_EQ(game.state.map_rows.at(kFountainColumn, kFountainRow), '1');
+}
+
 }  // namespace
