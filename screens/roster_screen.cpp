@@ -87,7 +87,7 @@ RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_vie
             state.advice_codes.push_back(button.advice_code);
             return RosterPass::Stay;
         }
-        animate(draw, Control{occupation_area(button), ButtonSize::Small, button.left, kOccupationTop});
+        press_small_button(draw, button.left, kOccupationTop);
         // With nobody listed there is no one to give the work to.
         if (list.selected <= list.bottom) {
             state.women[static_cast<std::size_t>(list.selected)].occupation = button.occupation;

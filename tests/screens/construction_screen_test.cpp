@@ -128,6 +128,8 @@ struct Move {
     int to;
 };
 
+void PrintTo(const Move& m, std::ostream* os) { *os << m.from << " to " << m.to; }
+
 class ConstructionMoves : public ConstructionTest, public testing::WithParamInterface<Move> {};
 
 TEST_P(ConstructionMoves, KeysMoveTheFrame) {
@@ -206,6 +208,10 @@ struct FreeCase {
     int row;
     bool free;
 };
+
+void PrintTo(const FreeCase& c, std::ostream* os) {
+    *os << "kind " << static_cast<int>(c.kind) << " at " << c.column << "," << c.row;
+}
 
 class ConstructionFreePlaces : public ConstructionTest, public testing::WithParamInterface<FreeCase> {};
 

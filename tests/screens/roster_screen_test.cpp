@@ -124,6 +124,8 @@ struct DownCase {
     int selected;
 };
 
+void PrintTo(const DownCase& c, std::ostream* os) { *os << c.presses << " presses"; }
+
 class RosterDownPresses : public RosterTest, public testing::WithParamInterface<DownCase> {};
 
 TEST_P(RosterDownPresses, MoveTheBarThenScrollOneRowAtATime) {
@@ -207,6 +209,8 @@ constexpr Assignment kAssignments[] = {
     {"8", 370, Occupation::Laborer, nullptr, 0},
     {"9", 399, Occupation::Civilian, nullptr, 0},
 };
+
+void PrintTo(const Assignment& a, std::ostream* os) { *os << "key " << a.key; }
 
 class RosterAssignments : public RosterTest, public testing::WithParamInterface<Assignment> {};
 
@@ -362,6 +366,8 @@ struct SortCase {
     std::vector<std::int16_t> keys;  // skill 2 of women A, B, C...
     std::string order;               // the names after the sort
 };
+
+void PrintTo(const SortCase& c, std::ostream* os) { *os << "to " << c.order; }
 
 class RosterSort : public ScreenTest, public testing::WithParamInterface<SortCase> {};
 
