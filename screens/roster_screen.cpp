@@ -35,8 +35,8 @@ bool building_present(const ColonyState& state, Needs needs) {
 void draw_roster_window(DrawContext& context) {
     auto& block = context.buffers.tile_sprite_buffer;
     kit_mouse_hide();
-    for (int x = kSheetLeft; x <= kSheetRight; x += kBlockSize) {
-        for (int y = kSheetTop; y <= kSheetBottom; y += kBlockSize) {
+    for (int x = kWindowOnSheet.x1; x <= kWindowOnSheet.x2; x += kBlockSize) {
+        for (int y = kWindowOnSheet.y1; y <= kWindowOnSheet.y2; y += kBlockSize) {
             set_active_page(ScreenPage::SpriteSheet);
             kit_block_get(x, y, x + kBlockSize - 1, y + kBlockSize - 1, block);
             set_active_page(ScreenPage::Shown);

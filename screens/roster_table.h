@@ -11,15 +11,13 @@
 #include "colony/colony_state.h"
 #include "kit/kit.h"
 #include "present/pointer_input.h"
+#include "present/sprite_sheet.h"
 
 namespace roster {
 
-// The window picture: sheet (240,180)-(639,479), drawn 120 left and 90 up,
-// copied in 20x20 blocks with colour 230 letting the map through.
-inline constexpr int kSheetLeft = 240;
-inline constexpr int kSheetTop = 180;
-inline constexpr int kSheetRight = 639;
-inline constexpr int kSheetBottom = 479;
+// The window picture: its region of the sheet, drawn 120 left and 90 up (at
+// (120,90)-(519,389)), copied in 20x20 blocks with colour 230 letting the map through.
+inline constexpr SheetRect kWindowOnSheet = sheet_region(SheetRegion::RosterWindow);
 inline constexpr int kWindowShiftX = 120;
 inline constexpr int kWindowShiftY = 90;
 inline constexpr int kBlockSize = 20;
