@@ -2,8 +2,6 @@
 // the menu buttons animate and return to the map.
 #include "screens/screens.h"
 
-void construction_screen(ScreenContext&) {}
-void roster_screen(ScreenContext&) {}
 void status_screen(ScreenContext&) {}
 void advice_screen(ScreenContext&) {}
 void inspect_map_tile(ScreenContext&, std::int16_t, std::int16_t) {}

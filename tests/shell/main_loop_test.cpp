@@ -31,6 +31,9 @@ protected:
         kit_set_active_page(2);
         kit_fill_box(kModeSet, kReleasedFace, 560, 0, 639, 27);
         kit_fill_box(kModeSet, kPressedFace, 560, 28, 639, 55);
+        // The island picture carries the released menu faces; a screen restores them from there.
+        kit_set_active_page(1);
+        for (int top : {33, 61, 89, 117, 145}) kit_fill_box(kModeSet, kReleasedFace, 10, top, 89, top + 27);
         kit_set_active_page(0);
         kit_mouse_start();
         kit_mouse_range(0, 0, 639, 459);
@@ -48,6 +51,7 @@ struct MenuClick {
     int y;
     int face_top;  // -1: no button reacts
     bool quits;
+    bool opens_screen;  // the screen takes the Escape that closes it and restores every face
 };
 
 class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClick> {};
@@ -55,28 +59,33 @@ class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClic
 TEST_P(MenuButtons, OnlyTheRectanglesReactAndTheFaceIsAnimated) {
     const MenuClick c = GetParam();
     backend.click(backend.now(), c.x, c.y, 0, 0.3);
+    // Later than a pass without a screen lasts.
+    backend.key(1.0, kKeyEscape);
     const PassOutcome outcome = main_loop_pass(game);
     for (int top : {33, 61, 89, 117, 145}) {
-        EXPECT_EQ(page0(50, top + 14), top == c.face_top ? kReleasedFace : 0) << "button at y " << top;
+        EXPECT_EQ(page0(50, top + 14), top == c.face_top || c.opens_screen ? kReleasedFace : 0)
+            << "button at y " << top;
     }
     EXPECT_EQ(outcome.keep_running, !c.quits);
+    EXPECT_EQ(backend.pending_events() == 0, c.opens_screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, MenuButtons,
-                         testing::Values(MenuClick{10, 61, 61, false}, MenuClick{89, 88, 61, false},
-                                         MenuClick{50, 33, 33, false}, MenuClick{50, 100, 89, false},
-                                         MenuClick{50, 130, 117, false}, MenuClick{50, 172, 145, true},
-                                         MenuClick{9, 70, -1, false}, MenuClick{90, 70, -1, false},
-                                         MenuClick{50, 32, -1, false}, MenuClick{50, 173, -1, false}));
+                         testing::Values(MenuClick{10, 61, 61, false, true}, MenuClick{89, 88, 61, false, true},
+                                         MenuClick{50, 33, 33, false, true}, MenuClick{50, 100, 89, false, false},
+                                         MenuClick{50, 130, 117, false, false}, MenuClick{50, 172, 145, true, false},
+                                         MenuClick{9, 70, -1, false, false}, MenuClick{90, 70, -1, false, false},
+                                         MenuClick{50, 32, -1, false, false}, MenuClick{50, 173, -1, false, false}));
 
 TEST_F(MainLoop, PressedFaceStaysUntilTheButtonIsReleased) {
-    backend.press_mouse(0.0, 40, 70);
-    backend.release_mouse(2.0, 40, 70);
+    // The quit button: it opens no screen that would restore the face.
+    backend.press_mouse(0.0, 40, 150);
+    backend.release_mouse(2.0, 40, 150);
     main_loop_pass(game);
-    EXPECT_GE(backend.now(), 2.0);
+    EXPECT_GE(backend.now() + 1e-9, 2.0);  // the kit counts time in sixtieths
     // The face put while the button was held was the pressed one; after the
     // release the released face is back.
-    EXPECT_EQ(page0(40, 75), kReleasedFace);
+    EXPECT_EQ(page0(40, 155), kReleasedFace);
 }
 
 TEST_F(MainLoop, BothButtonsHeldOpenNothing) {

@@ -1,0 +1,27 @@
+#include <string>
+
+#include "kit/kit.h"
+#include "screens/construction_menu.h"
+#include "screens/construction_placement.h"
+#include "screens/screens.h"
+
+void construction_screen(ScreenContext& context) {
+    ConstructionMenu menu;
+    open_construction_menu(context, menu);
+    // One key and one mouse read a pass, paced by the kit: an open menu waits
+    // for the player without keeping the processor busy.
+    KitMouse mouse;
+    for (;;) {
+        const std::string key = kit_read_key();
+        mouse = kit_mouse_status();
+        const MenuPass outcome = construction_menu_pass(context, menu, key, mouse);
+        if (outcome == MenuPass::Cancelled) return;
+        if (outcome == MenuPass::Confirmed) break;
+    }
+
+    Placement placement;
+    start_placement(context, placement, menu.selected, mouse);
+    // Only the mouse is read from here on: keys wait for the main loop.
+    while (placement_pass(context, placement, kit_mouse_status()) == PlacementPass::Stay) {
+    }
+}

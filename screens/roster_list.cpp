@@ -1,0 +1,91 @@
+#include "screens/roster_list.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "present/screen_page.h"
+#include "present/text.h"
+#include "screens/roster_table.h"
+
+namespace {
+
+using namespace roster;
+
+// Woman i's texts in the colour; drawn over the same texts in another colour
+// they simply change its colour, so the strip is not cleared first.
+void draw_row(ScreenContext& context, const RosterList& list, int i, int colour) {
+    const Woman& woman = context.state.women[static_cast<std::size_t>(i)];
+    DrawContext& draw = context.draw;
+    draw.label_colour = static_cast<std::int16_t>(colour);
+    const int y = kFirstRowTextY + kRowHeight * (i - list.top);
+    draw_label(draw, woman.name_text(), kNameX, y);
+    const auto occupation = static_cast<std::size_t>(woman.occupation);
+    if (occupation < kOccupationNames.size()) draw_label(draw, kOccupationNames[occupation], kOccupationX, y);
+    for (int k = 1; k <= static_cast<int>(kSkillX.size()); ++k) {
+        draw_label(draw, format_number(woman.skill(k)), kSkillX[static_cast<std::size_t>(k - 1)], y);
+    }
+}
+
+}  // namespace
+
+void reset_roster_list(ScreenContext& context, RosterList& list) {
+    list.top = 1;
+    list.bottom = static_cast<std::int16_t>(std::min<int>(kVisibleRows, context.state.women_count));
+    list.selected = 1;
+    kit_mouse_hide();
+    set_active_page(ScreenPage::Shown);
+    kit_fill_box(kModeSet, kListColour, kListArea.x1, kListArea.y1, kListArea.x2, kListArea.y2);
+    for (int i = list.top; i <= list.bottom; ++i) {
+        draw_row(context, list, i, i == list.selected ? kSelectedColour : kRowColour);
+    }
+    kit_mouse_show();
+}
+
+void move_roster_selection_up(ScreenContext& context, RosterList& list) {
+    set_active_page(ScreenPage::Shown);
+    if (list.selected > list.top) {
+        kit_mouse_hide();
+        draw_row(context, list, list.selected, kRowColour);
+        --list.selected;
+        draw_row(context, list, list.selected, kSelectedColour);
+        kit_mouse_show();
+    } else if (list.top > 1) {
+        kit_mouse_hide();
+        draw_row(context, list, list.selected, kRowColour);
+        --list.top;
+        --list.bottom;
+        list.selected = list.top;
+        kit_scroll_down(kListArea.x1, kListArea.y1, kListArea.x2, kListArea.y2, kRowHeight, kListColour);
+        draw_row(context, list, list.selected, kSelectedColour);
+        kit_mouse_show();
+    }
+}
+
+void move_roster_selection_down(ScreenContext& context, RosterList& list) {
+    set_active_page(ScreenPage::Shown);
+    if (list.selected < list.bottom) {
+        kit_mouse_hide();
+        draw_row(context, list, list.selected, kRowColour);
+        ++list.selected;
+        draw_row(context, list, list.selected, kSelectedColour);
+        kit_mouse_show();
+    } else if (context.state.women_count > list.bottom) {
+        kit_mouse_hide();
+        draw_row(context, list, list.selected, kRowColour);
+        ++list.top;
+        ++list.bottom;
+        list.selected = list.bottom;
+        kit_scroll_up(kListArea.x1, kListArea.y1, kListArea.x2, kListArea.y2, kRowHeight, kListColour);
+        draw_row(context, list, list.selected, kSelectedColour);
+        kit_mouse_show();
+    }
+}
+
+void redraw_selected_roster_row(ScreenContext& context, const RosterList& list) {
+    kit_mouse_hide();
+    set_active_page(ScreenPage::Shown);
+    const int top = kFirstStripTop + kRowHeight * (list.selected - list.top);
+    kit_fill_box(kModeSet, kListColour, kStripLeft, top, kStripRight, top + kStripHeight - 1);
+    draw_row(context, list, list.selected, kSelectedColour);
+    kit_mouse_show();
+}
