@@ -4,6 +4,3 @@
 
 void construction_screen(ScreenContext&) {}
 void roster_screen(ScreenContext&) {}
-void status_screen(ScreenContext&) {}
-void advice_screen(ScreenContext&) {}
-void inspect_map_tile(ScreenContext&, std::int16_t, std::int16_t) {}
