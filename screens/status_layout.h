@@ -69,9 +69,11 @@ inline constexpr TilePlace kBirthRateLabelPlace{10, 11, 2};
 inline constexpr TilePlace kBirthRateValuePlace{10, 13, 10};
 inline constexpr std::string_view kPercent = "%";
 
-// Where a changed setting is wiped (in the panel's colour) before it is drawn again.
+// Where a changed setting is wiped (in the panel's colour) before it is drawn
+// again. The birth rate's box reaches x 212 so that the shadow of the "%" of
+// "100%" (x 211..212) goes with the rest of it.
 inline constexpr Box kSpeedValueArea{180, 140, 230, 190};
-inline constexpr Box kBirthRateValueArea{180, 240, 210, 270};
+inline constexpr Box kBirthRateValueArea{180, 240, 212, 270};
 
 inline constexpr std::string_view kDateWeek = "Date : Week ";
 inline constexpr std::string_view kDateYear = ", Year ";

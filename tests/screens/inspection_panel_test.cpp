@@ -23,40 +23,6 @@ struct Line {
     int colour;
 };
 
-// A small village on open land in the middle of the island.
-void build_village(ColonyState& state) {
-    for (int r = 4; r <= 9; ++r) {
-        for (int c = 14; c <= 24; ++c) state.map_rows.set(c, r, map_letter::kOpenLand);
-    }
-    auto place = [&](BuildingKind kind, int col, int row, int stage, int occupants) {
-        const Footprint size = building_footprint(kind);
-        for (int dc = 0; dc < size.columns; ++dc) {
-            for (int dr = 0; dr < size.rows; ++dr) {
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-            }
-        }
-        const int slot = used_building_slots(state) + 1;
-        state.buildings[static_cast<std::size_t>(slot)] =
-            Building{kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                     static_cast<std::int16_t>(stage), 4, static_cast<std::int16_t>(occupants)};
-    };
-    place(BuildingKind::House, 15, 6, kCompleteStage, 3);  // slot 2: the Plant's left neighbour
-    place(BuildingKind::Plant, 16, 6, 3, 0);               // slot 3, tiles (16, 6) and (17, 6)
-    place(BuildingKind::Temple, 20, 6, 2, 0);              // slot 4, tiles (20..21, 6..7)
-    place(BuildingKind::Fountain, 15, 9, kCompleteStage, 0);
-    place(BuildingKind::Well, 17, 9, kCompleteStage, 0);
-    place(BuildingKind::TownCenter, 22, 8, kCompleteStage, 0);
-    // A young Plum tree and a full-grown Apple tree with four birds.
-    state.map_rows.set(14, 8, map_letter::kTree);
-    state.trees[5] = FruitTree{TreeKind::Plum, 14, 8, 2, 40, 0};
-    state.map_rows.set(19, 9, map_letter::kTree);
-    state.trees[6] = FruitTree{TreeKind::Apple, 19, 9, kFullGrownStage, 80, 4};
-    // Map letters with nothing behind them: a House digit, a tree, a digit of no kind.
-    state.map_rows.set(24, 4, '3');
-    state.map_rows.set(24, 5, map_letter::kTree);
-    state.map_rows.set(24, 6, '9');
-}
-
 class Inspection : public InfoScreenTest {
 protected:
     Inspection() : InfoScreenTest("inspection") {}
