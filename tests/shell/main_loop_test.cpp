@@ -48,6 +48,7 @@ struct MenuClick {
     int y;
     int face_top;  // -1: no button reacts
     bool quits;
+    bool opens_screen = false;  // its screen puts the map back when it closes
 };
 
 class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClick> {};
@@ -55,17 +56,22 @@ class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClic
 TEST_P(MenuButtons, OnlyTheRectanglesReactAndTheFaceIsAnimated) {
     const MenuClick c = GetParam();
     backend.click(backend.now(), c.x, c.y, 0, 0.3);
+    backend.key(backend.now() + 1.0, kKeyEscape);  // closes the screen, after the pass when none opens
     const PassOutcome outcome = main_loop_pass(game);
     for (int top : {33, 61, 89, 117, 145}) {
-        EXPECT_EQ(page0(50, top + 14), top == c.face_top ? kReleasedFace : 0) << "button at y " << top;
+        EXPECT_EQ(page0(50, top + 14), top == c.face_top && !c.opens_screen ? kReleasedFace : 0)
+            << "button at y " << top;
     }
     EXPECT_EQ(outcome.keep_running, !c.quits);
+    if (c.opens_screen) {
+        EXPECT_EQ(backend.pending_events(), 0u) << "the screen waited for its key";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, MenuButtons,
                          testing::Values(MenuClick{10, 61, 61, false}, MenuClick{89, 88, 61, false},
-                                         MenuClick{50, 33, 33, false}, MenuClick{50, 100, 89, false},
-                                         MenuClick{50, 130, 117, false}, MenuClick{50, 172, 145, true},
+                                         MenuClick{50, 33, 33, false}, MenuClick{50, 100, 89, false, true},
+                                         MenuClick{50, 130, 117, false, true}, MenuClick{50, 172, 145, true},
                                          MenuClick{9, 70, -1, false}, MenuClick{90, 70, -1, false},
                                          MenuClick{50, 32, -1, false}, MenuClick{50, 173, -1, false}));
 
@@ -128,7 +134,9 @@ TEST_F(MainLoop, TimeInAScreenYieldsOneTurnOnReturn) {
 
 TEST_F(MainLoop, FirstBirthIsAnnouncedOnce) {
     game.state.first_birth_mark = 1;
+    backend.key(backend.now() + 0.5, "x");  // closes the announcement
     main_loop_pass(game);
+    EXPECT_EQ(backend.pending_events(), 0u);
     EXPECT_EQ(game.state.first_birth_mark, 2);
     main_loop_pass(game);
     EXPECT_EQ(game.state.first_birth_mark, 2);
