@@ -31,6 +31,8 @@ protected:
         InfoScreenTest::SetUp();
         if (IsSkipped()) return;
         build_village(game.state);
+        // A slot with no tree in it that names the tree letter's tile.
+        game.state.trees[7] = FruitTree{TreeKind::None, 24, 5, 3, 0, 2};
         restore_screen_rect(game.draw, game.state, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
     }
 

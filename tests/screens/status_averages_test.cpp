@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         AverageCase{{{7, 30}, {8, 31}}, 8, 5, 65},
         // 6.5 -> 6 (halves go to the even neighbour), 39 / 12 = 3.25 -> 3, 45.
         AverageCase{{{6, 19}, {7, 20}}, 6, 3, 45},
-        // 9 -> 9; 9 / 2 = 4.5 -> 4 but 5.5 -> 6; the efficiency uses the rounded values.
-        AverageCase{{{9, 54}, {9, 54}}, 9, 9, 90},
+        // 54 / 12 = 4.5 -> 4, and 33 / 6 = 5.5 -> 6 below.
+        AverageCase{{{9, 27}, {9, 27}}, 9, 4, 65},
         AverageCase{{{10, 60}}, 10, 10, 100},
         AverageCase{{{1, 0}, {2, 0}}, 2, 0, 10},
         AverageCase{{{5, 33}}, 5, 6, 55},
