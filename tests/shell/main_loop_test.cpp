@@ -72,8 +72,8 @@ TEST_P(MenuButtons, OnlyTheRectanglesReactAndTheFaceIsAnimated) {
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, MenuButtons,
                          testing::Values(MenuClick{10, 61, 61, false, true}, MenuClick{89, 88, 61, false, true},
-                                         MenuClick{50, 33, 33, false, true}, MenuClick{50, 100, 89, false, false},
-                                         MenuClick{50, 130, 117, false, false}, MenuClick{50, 172, 145, true, false},
+                                         MenuClick{50, 33, 33, false, true}, MenuClick{50, 100, 89, false, true},
+                                         MenuClick{50, 130, 117, false, true}, MenuClick{50, 172, 145, true, false},
                                          MenuClick{9, 70, -1, false, false}, MenuClick{90, 70, -1, false, false},
                                          MenuClick{50, 32, -1, false, false}, MenuClick{50, 173, -1, false, false}));
 
@@ -137,7 +137,9 @@ TEST_F(MainLoop, TimeInAScreenYieldsOneTurnOnReturn) {
 
 TEST_F(MainLoop, FirstBirthIsAnnouncedOnce) {
     game.state.first_birth_mark = 1;
+    backend.key(backend.now() + 0.5, "x");  // closes the announcement
     main_loop_pass(game);
+    EXPECT_EQ(backend.pending_events(), 0u);
     EXPECT_EQ(game.state.first_birth_mark, 2);
     main_loop_pass(game);
     EXPECT_EQ(game.state.first_birth_mark, 2);

@@ -1,0 +1,18 @@
+#include "screens/status_game_file.h"
+
+#include "colony/saved_game.h"
+#include "kit/kit.h"
+#include "present/map_rebuild.h"
+#include "screens/status_layout.h"
+
+void save_colony(ScreenContext& context) {
+    if (!save_game(context.state, kSavedGameFile)) kit_play_music(status_layout::kErrorTone);
+}
+
+void load_colony(ScreenContext& context) {
+    if (!load_game(kSavedGameFile, context.state)) {
+        kit_play_music(status_layout::kErrorTone);
+        return;
+    }
+    rebuild_map_picture(context.draw, context.state, context.life);
+}
