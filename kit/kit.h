@@ -108,7 +108,12 @@ struct KitMouse {
     std::int16_t y = 0;
     std::int16_t buttons = 0;  // bit 0 left, bit 1 right
 };
-// The pointer is drawn only into the frames the kit presents, never into the pages.
+// The pointer is drawn only into the frames the kit presents, never into the
+// pages. It follows the mouse by itself, as a hardware pointer does: while
+// any wait is in progress (kit_wait_retrace, kit_delay, the pacing of the
+// reads below) a move of a shown pointer presents the shown page with the
+// pointer at its new place, at most 60 frames a second; a still mouse
+// presents nothing.
 void kit_mouse_show();
 void kit_mouse_hide();
 bool kit_mouse_visible();
@@ -154,12 +159,14 @@ inline constexpr std::string_view kKeyEnter{"\r", 1};
 inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 
 // ---- time ----------------------------------------------------------------
-// Presents page 0 with the pointer, then waits n sixtieths of a second.
+// Presents page 0 with the pointer, then waits n sixtieths of a second
+// (a moving pointer is presented meanwhile).
 void kit_wait_retrace(int n);
 // Seconds since midnight, single precision.
 float kit_clock();
-// Waits the given seconds without presenting (the viewer's tenth-of-a-second waits).
-// Input arriving meanwhile is taken in (keys wait, clicks are latched).
+// Waits the given seconds (the viewer's tenth-of-a-second waits), presenting
+// only for a moving pointer. Input arriving meanwhile is taken in (keys wait,
+// clicks are latched).
 void kit_delay(double seconds);
 
 // ---- speaker ---------------------------------------------------------------

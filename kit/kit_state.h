@@ -55,6 +55,7 @@ struct MouseState {
     bool visible = false;
     int x = kScreenWidth / 2;
     int y = kScreenHeight / 2;
+    bool moved = false;     // the pointer moved since the last presented frame
     int held = 0;           // buttons down now, bit 0 left, bit 1 right
     int pressed_latch = 0;  // buttons pressed since the last status read
     int range_x1 = 0, range_y1 = 0, range_x2 = kScreenWidth - 1, range_y2 = kScreenHeight - 1;
@@ -76,8 +77,11 @@ struct KeyQueue {
 // Frame pacing: a second poll of the same kind (mouse status, key read)
 // without a present in between makes the kit present a frame, waiting first
 // when less than a sixtieth of a second has passed since the last one.
+// last_frame is the last frame a poll or retrace wait presented;
+// last_present also counts the frames the moving pointer presented.
 struct PacingState {
     double last_frame = 0.0;
+    double last_present = 0.0;
     bool mouse_polled = false;
     bool key_polled = false;
 };
@@ -115,6 +119,9 @@ void pump_events();
 // Called at the start of each poll; polled is that poll's flag in PacingState.
 void pace_poll(bool& polled);
 // Waits (taking events meanwhile) until the backend's monotonic clock reaches due.
+// A pointer that moves meanwhile is drawn at its new place, as a hardware
+// pointer would be: a frame is presented for it, at most one a sixtieth of a
+// second, and none while the mouse is still.
 void wait_until(double due);
 // Composes the frame and hands it to the backend.
 void present_frame();
