@@ -162,8 +162,12 @@ inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 // Presents page 0 with the pointer, then waits n sixtieths of a second
 // (a moving pointer is presented meanwhile).
 void kit_wait_retrace(int n);
-// Seconds since midnight, single precision.
+// Seconds since midnight, single precision: the time of day, which the
+// machine's owner or the network may set back or forward.
 float kit_clock();
+// Seconds of real time since the backend began, on a clock that only moves
+// forward whatever the time of day does: for measuring durations.
+double kit_monotonic_clock();
 // Waits the given seconds (the viewer's tenth-of-a-second waits), presenting
 // only for a moving pointer. Input arriving meanwhile is taken in (keys wait,
 // clicks are latched).

@@ -192,4 +192,14 @@ TEST_F(Pacing, ClockIsTheBackendsSecondsSinceMidnight) {
     EXPECT_FLOAT_EQ(kit_clock(), 3602.5f);
 }
 
+TEST_F(Pacing, MonotonicClockIgnoresTheTimeOfDay) {
+    kit_delay(2.0);
+    backend.set_seconds_since_midnight(100.0);  // set back by hours
+    EXPECT_DOUBLE_EQ(kit_monotonic_clock(), 2.0);
+    backend.set_seconds_since_midnight(86399.0);
+    kit_delay(3.0);  // across midnight
+    EXPECT_DOUBLE_EQ(kit_monotonic_clock(), 5.0);
+    EXPECT_FLOAT_EQ(kit_clock(), 2.0f);
+}
+
 }  // namespace

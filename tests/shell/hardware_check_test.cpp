@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct Case {
     HardwareRequirements required;
     std::vector<std::string> lines;  // empty: the check passes
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class HardwareCheck : public testing::TestWithParam<Case> {};
 
