@@ -58,9 +58,10 @@ const std::uint8_t* kit_page_pixels(int page);
 
 // ---- blocks, sprites, lines, boxes, scrolls ---------------------------------
 // All of them work on the active page.
-// kit_block_get: corners inclusive. An inverted rectangle (x2 < x1 or y2 < y1)
-// or one wholly off the screen stores an empty block; one partly off the
-// screen stores the part on the screen (a smaller block). A block too large for
+// kit_block_get: corners inclusive. Only a rectangle wholly on the screen is
+// copied: an inverted one (x2 < x1 or y2 < y1) or one not wholly on the
+// screen (x1 or y1 below 0, x2 past 639, y2 past 479) stores an empty block
+// and copies nothing. A block too large for
 // the buffer (4 + w*h bytes > 2 * buffer.size()) stores an empty block and
 // copies nothing. A buffer of fewer than 2 words is left alone.
 void kit_block_get(int x1, int y1, int x2, int y2, KitBuffer buffer);
@@ -138,9 +139,10 @@ inline constexpr std::size_t kCursorDefinitionBytes = 386;
 
 // ---- pictures ----------------------------------------------------------
 // 256-colour PCX (ZSoft version 5, RLE), top left at (x, y) of the active page,
-// clipped, its palette ignored. Returns 1 when the whole picture decoded, 0
-// otherwise (a missing or damaged file draws nothing or what decoded cleanly;
-// kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
+// clipped, its palette ignored. The whole picture is decoded before any of it
+// is drawn: returns 1 and draws it when it decoded cleanly, returns 0 and
+// leaves the page as it was when the file is missing or damaged
+// (kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
 int kit_pcx_put(int mode, int x, int y, const std::string& file);
 
 // ---- keyboard ------------------------------------------------------------

@@ -90,6 +90,7 @@ struct KitState {
     KitBackend* backend = nullptr;  // none chosen: the built-in headless backend
     std::array<std::uint8_t, kVideoBytes> video{};  // the pages one after another, as in video memory
     std::array<std::uint8_t, kPageBytes> frame{};   // scratch for the composed frame
+    std::array<std::uint8_t, kPageBytes> picture{}; // scratch for a PCX until it decoded cleanly
     int active_page = 0;
     int visible_page = 0;
     int display_x = 0;  // display start within the visible page
