@@ -137,3 +137,9 @@ void HeadlessBackend::console_colour(int foreground, int background) {
 void HeadlessBackend::console_print_line(std::string_view line) {
     console_lines_.push_back(ConsoleLine{std::string(line), console_foreground_, console_background_});
 }
+
+bool HeadlessBackend::show_message_box(std::string_view title, std::string_view text) {
+    if (!display_available_) return false;
+    message_boxes_.push_back(MessageBox{std::string(title), std::string(text)});
+    return true;
+}

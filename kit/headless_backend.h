@@ -91,6 +91,8 @@ public:
     void set_joystick_count(int count) { joystick_count_ = count; }  // 0 at the start
     void set_open_graphics_result(bool opens) { open_graphics_result_ = opens; }
     void set_console_is_terminal(bool terminal) { console_is_terminal_ = terminal; }  // false at the start
+    // The reason given for a missing display (used while it is not available).
+    void set_display_failure(std::string reason) { display_failure_ = std::move(reason); }
 
     // ---- what happened -------------------------------------------------------------
     int frames_presented() const { return frames_presented_; }
@@ -113,6 +115,13 @@ public:
     int console_background() const { return console_background_; }
     int console_clears() const { return console_clears_; }
     int console_key_waits() const { return console_key_waits_; }
+    const std::vector<std::string>& error_lines() const { return error_lines_; }  // standard error
+    struct MessageBox {
+        std::string title;
+        std::string text;
+    };
+    // Boxes shown (only while a display is available; they close at once).
+    const std::vector<MessageBox>& message_boxes() const { return message_boxes_; }
 
     // ---- KitBackend ------------------------------------------------------------------
     bool display_available() override { return display_available_; }
@@ -132,6 +141,9 @@ public:
     void console_print_line(std::string_view line) override;
     bool console_is_terminal() override { return console_is_terminal_; }
     void console_wait_key() override { ++console_key_waits_; }  // returns at once
+    std::string display_failure() override { return display_available_ ? std::string() : display_failure_; }
+    void console_print_error_line(std::string_view line) override { error_lines_.emplace_back(line); }
+    bool show_message_box(std::string_view title, std::string_view text) override;
 
 private:
     struct Scripted {
@@ -167,4 +179,7 @@ private:
     int console_background_ = 0;
     int console_clears_ = 0;
     int console_key_waits_ = 0;
+    std::string display_failure_ = "the headless backend has no display";
+    std::vector<std::string> error_lines_;
+    std::vector<MessageBox> message_boxes_;
 };

@@ -191,6 +191,15 @@ void kit_text_print_line(std::string_view line);
 bool kit_input_is_terminal();
 // Waits for a key in text mode (reads the terminal).
 void kit_text_wait_key();
+// Why kit_detect_svga found no display, as the window system gave the
+// reason; "" when it found one or was not asked yet.
+std::string kit_display_failure();
+// The line on standard error as well as on the console, for a program
+// whose standard output nobody may see.
+void kit_text_print_error_line(std::string_view line);
+// The lines in a message box on the desktop (graphics closed), returning
+// when the player has closed it; false when no box could be shown (no display).
+bool kit_message_box(std::string_view title, std::span<const std::string> lines);
 
 // ---- orderly end ------------------------------------------------------------
 // Called when the player closes the window, from whatever loop is polling

@@ -62,12 +62,30 @@ bool init_video_driver(const char* driver)
     return false;
 }
 
-// SDL's video on a driver that shows something, tried in SDL's own order;
-// a driver named in SDL_VIDEODRIVER is taken as it is.
-bool init_visible_video()
+// What the environment names as the display, for the reason a display was not found.
+std::string named_displays()
 {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string named = x11 != nullptr ? std::string("DISPLAY is ") + x11 : std::string("DISPLAY is not set");
+    if (wayland != nullptr) {
+        named += std::string(", WAYLAND_DISPLAY is ") + wayland;
+    }
+    return named;
+}
+
+// SDL's video on a driver that shows something, tried in SDL's own order;
+// a driver named in SDL_VIDEODRIVER is taken as it is. On failure `reason`
+// says what the environment named and what each driver answered.
+bool init_visible_video(std::string& reason)
+{
+    reason = named_displays();
     if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+        reason += std::string("; ") + SDL_GetError();
+        return false;
     }
     const bool wayland_session = std::getenv("WAYLAND_DISPLAY") != nullptr;
     bool ready = false;
@@ -77,6 +95,9 @@ bool init_visible_video()
             continue;
         }
         ready = init_video_driver(driver);
+        if (!ready) {
+            reason += std::string("; ") + SDL_GetError();
+        }
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return ready;
@@ -173,12 +194,20 @@ bool SdlBackend::ensure_video()
 {
     if (video_ == Subsystem::Untried) {
         SDL_SetHint(SDL_HINT_APP_NAME, title_.c_str());
-        video_ = init_visible_video() ? Subsystem::Ready : Subsystem::Failed;
+        video_ = init_visible_video(display_failure_) ? Subsystem::Ready : Subsystem::Failed;
     }
     return video_ == Subsystem::Ready;
 }
 
 bool SdlBackend::display_available() { return ensure_video() && SDL_GetNumVideoDisplays() > 0; }
+
+std::string SdlBackend::display_failure()
+{
+    if (!ensure_video()) {
+        return display_failure_;
+    }
+    return SDL_GetNumVideoDisplays() > 0 ? std::string() : named_displays() + "; the window system shows no screen";
+}
 
 int SdlBackend::mouse_count() { return display_available() ? 1 : 0; }
 
@@ -655,6 +684,22 @@ void SdlBackend::console_print_line(std::string_view line)
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+void SdlBackend::console_print_error_line(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+bool SdlBackend::show_message_box(std::string_view title, std::string_view text)
+{
+    // SDL shows it on its own connection to the window system, whether or not
+    // its video is running, and returns once the player has closed it.
+    const std::string title_text(title);
+    const std::string body(text);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_text.c_str(), body.c_str(), nullptr) == 0;
 }
 
 bool SdlBackend::console_is_terminal() { return isatty(STDIN_FILENO) == 1; }
