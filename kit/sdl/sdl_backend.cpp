@@ -341,6 +341,15 @@ void SdlBackend::toggle_fullscreen()
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     } else {
+        // As at the start, the window is first made as large as the display:
+        // without a window manager to grant the full-screen state it would
+        // keep its windowed size while SDL takes it for the whole display,
+        // and the picture would be laid out for a window it is not.
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_Rect bounds{0, 0, kPictureWidth, kPictureHeight};
+        SDL_GetDisplayBounds(display, &bounds);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     draw_last_frame();
