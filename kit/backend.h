@@ -72,6 +72,11 @@ public:
     virtual std::string display_failure() { return {}; }
     virtual void console_print_error_line(std::string_view /*line*/) {}
     virtual bool show_message_box(std::string_view /*title*/, std::string_view /*text*/) { return false; }
+
+    // The display went away under the program (its connection lost): the
+    // backend calls this at once, from wherever it noticed, and it does not
+    // return. The kit gives it when it chooses the backend.
+    virtual void set_display_lost_handler(void (*/*handler*/)()) {}
 };
 
 // Choose the backend the kit uses from now on (it must outlive its use).

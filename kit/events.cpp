@@ -65,6 +65,10 @@ bool pointer_stale() {
 
 }  // namespace
 
+void display_lost() {
+    if (KitQuitHandler handler = kit_state().quit_handler) handler();
+}
+
 void present_frame() {
     // The pointer is shown where the mouse is now, as the mouse driver kept it.
     pump_events();

@@ -203,9 +203,11 @@ bool kit_message_box(std::string_view title, std::span<const std::string> lines)
 
 // ---- orderly end ------------------------------------------------------------
 // Called when the player closes the window, from whatever loop is polling
-// (mouse and key reads, retrace waits, kit_delay, kit_flush_keys).
-// The handler is expected not to return (it ends the program); without one,
-// closing the window is ignored.
+// (mouse and key reads, retrace waits, kit_delay, kit_flush_keys), and when
+// the window or the display goes away under the program (the window
+// destroyed from outside, the connection to the display lost: then from
+// wherever the backend noticed). The handler is expected not to return (it
+// ends the program); without one, closing the window is ignored.
 using KitQuitHandler = void (*)();
 void kit_set_quit_handler(KitQuitHandler handler);
 

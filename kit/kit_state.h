@@ -127,6 +127,9 @@ void wait_until(double due);
 // Composes the frame and hands it to the backend.
 void present_frame();
 
+// The backend lost its display: the quit handler's orderly end, at once.
+void display_lost();
+
 // Mouse and keyboard halves of pump_events.
 void apply_mouse_event(const KitEvent& event);
 void apply_key_event(const KitEvent& event);

@@ -20,6 +20,7 @@
 #include "kit/sdl/key_translation.h"
 #include "kit/sdl/picture_layout.h"
 #include "kit/sdl/tone_synth.h"
+#include "kit/sdl/x11_guard.h"
 
 using namespace kit_sdl;
 
@@ -253,6 +254,12 @@ bool SdlBackend::open_graphics()
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     have_frame_ = false;
+    // A window destroyed from outside or a lost X connection ends the
+    // program the orderly way instead of through Xlib's exit(1).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "x11") {
+        install_x11_guard(display_lost_handler_);
+    }
     return true;
 }
 
@@ -311,6 +318,16 @@ bool SdlBackend::create_texture()
 void SdlBackend::close_graphics()
 {
     if (window_ == nullptr) {
+        return;
+    }
+    if (connection_lost()) {
+        // Nothing can be asked of a dead connection: the window is only forgotten.
+        staging_ = nullptr;
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        have_frame_ = false;
+        drawn_surface_ = nullptr;
         return;
     }
     SDL_StopTextInput();
@@ -547,6 +564,13 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
 
 bool SdlBackend::next_event(KitEvent& event)
 {
+    if (window_ != nullptr && take_window_gone()) {
+        // The window system refused a request: the window was destroyed
+        // from outside. The program ends as if the player had closed it.
+        event = KitEvent{};
+        event.type = KitEvent::Type::Quit;
+        return true;
+    }
     if (lookahead_) {
         event = std::move(*lookahead_);
         lookahead_.reset();

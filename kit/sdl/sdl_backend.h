@@ -53,6 +53,7 @@ public:
     std::string display_failure() override;
     void console_print_error_line(std::string_view line) override;
     bool show_message_box(std::string_view title, std::string_view text) override;
+    void set_display_lost_handler(void (*handler)()) override { display_lost_handler_ = handler; }
 
     // What Alt+Enter does: desktop full screen <-> a resizable window.
     void toggle_fullscreen();
@@ -93,4 +94,5 @@ private:
     std::optional<KitEvent> lookahead_;     // an event wait() saw arrive
     bool console_coloured_ = false;
     std::string display_failure_;  // why video could not start
+    void (*display_lost_handler_)() = nullptr;
 };
