@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "kit/floor_div.h"
+
 constexpr std::int64_t int_floor(double v) {
     const auto truncated = static_cast<std::int64_t>(v);  // toward zero
     return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
@@ -19,13 +21,10 @@ constexpr std::int64_t nearest(double v) {
     return below % 2 == 0 ? below : below + 1;
 }
 
-// The same two roundings of the exact ratio a / b (b > 0) in whole numbers.
-// The weekly turn works its ratios out this way, so a result that is exactly
-// whole (20 Doctors / 30 women x 6 = 4) is never taken as a hair below it.
-constexpr std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;  // toward zero
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
+// The same two roundings of the exact ratio a / b (b > 0) in whole numbers
+// (floor_div: kit/floor_div.h). The weekly turn works its ratios out this
+// way, so a result that is exactly whole (20 Doctors / 30 women x 6 = 4) is
+// never taken as a hair below it.
 
 constexpr std::int64_t nearest_div(std::int64_t a, std::int64_t b) {
     const std::int64_t below = floor_div(a, b);

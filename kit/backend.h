@@ -63,6 +63,20 @@ public:
     virtual void console_print_line(std::string_view line) = 0;
     virtual bool console_is_terminal() = 0;
     virtual void console_wait_key() = 0;
+
+    // Telling a player whose console nobody watches. Why no display could be
+    // reached, in the window system's words ("" when one was or none was
+    // looked for); a console line also written to standard error; the text
+    // in a message box on the desktop, returning when it is closed (false
+    // when no box could be shown).
+    virtual std::string display_failure() { return {}; }
+    virtual void console_print_error_line(std::string_view /*line*/) {}
+    virtual bool show_message_box(std::string_view /*title*/, std::string_view /*text*/) { return false; }
+
+    // The display went away under the program (its connection lost): the
+    // backend calls this at once, from wherever it noticed, and it does not
+    // return. The kit gives it when it chooses the backend.
+    virtual void set_display_lost_handler(void (*/*handler*/)()) {}
 };
 
 // Choose the backend the kit uses from now on (it must outlive its use).

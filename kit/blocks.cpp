@@ -25,23 +25,21 @@ int kit_block_height(KitConstBuffer buffer) {
 }
 
 void kit_block_get(int x1, int y1, int x2, int y2, KitBuffer buffer) {
-    // Inverted or wholly off the screen: an empty block. Partly off: the part on the screen.
-    if (x2 < x1 || y2 < y1 || x2 < 0 || y2 < 0 || x1 >= kScreenWidth || y1 >= kScreenHeight) {
+    // Only a rectangle wholly on the screen is copied; anything else stores an
+    // empty block, so putting it back draws nothing rather than a clipped
+    // part shifted to the corner asked for.
+    if (x2 < x1 || y2 < y1 || x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight) {
         store_empty_block(buffer);
         return;
     }
-    const int cx1 = std::max(x1, 0);
-    const int cy1 = std::max(y1, 0);
-    const int cx2 = std::min(x2, kScreenWidth - 1);
-    const int cy2 = std::min(y2, kScreenHeight - 1);
-    const int w = cx2 - cx1 + 1;
-    const int h = cy2 - cy1 + 1;
+    const int w = x2 - x1 + 1;
+    const int h = y2 - y1 + 1;
     std::uint8_t* out = begin_block(buffer, w, h);
     if (out == nullptr) return;
     const std::uint8_t* page = kit_state().active();
     for (int row = 0; row < h; ++row) {
         std::memcpy(out + static_cast<std::size_t>(row) * static_cast<std::size_t>(w),
-                    page + static_cast<std::size_t>(cy1 + row) * kScreenWidth + static_cast<std::size_t>(cx1),
+                    page + static_cast<std::size_t>(y1 + row) * kScreenWidth + static_cast<std::size_t>(x1),
                     static_cast<std::size_t>(w));
     }
 }

@@ -13,6 +13,8 @@ void kit_wait_retrace(int n) {
 
 float kit_clock() { return backend().seconds_since_midnight(); }
 
+double kit_monotonic_clock() { return backend().monotonic_seconds(); }
+
 void kit_delay(double seconds) {
     if (!(seconds > 0.0)) return;
     wait_until(backend().monotonic_seconds() + seconds);

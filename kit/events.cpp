@@ -3,6 +3,11 @@
 // between presents a frame, after waiting for the next sixtieth of a second
 // when the last frame is more recent than that. A loop that reads once a
 // pass and waits for the retrace (the main loop) never waits here.
+// Every wait also keeps the pointer where the mouse is, as the mouse
+// driver's interrupt would: a move presents the shown page with the pointer
+// at its new place, at most 60 times a second.
+#include <algorithm>
+
 #include "kit/frame.h"
 #include "kit/kit_state.h"
 
@@ -39,14 +44,36 @@ void pump_events() {
     }
 }
 
-void present_frame() {
-    // The pointer is shown where the mouse is now, as the mouse driver kept it.
-    pump_events();
+namespace {
+
+// The frame as it is now, with the pointer where the mouse is; returns its time.
+double present_composed() {
     KitState& s = kit_state();
     kit_compose_frame(s.frame);
     KitBackend& b = backend();
     b.present(s.frame);
-    s.pacing.last_frame = b.monotonic_seconds();
+    s.mouse.moved = false;
+    s.pacing.last_present = b.monotonic_seconds();
+    return s.pacing.last_present;
+}
+
+// A shown pointer has moved since the last frame.
+bool pointer_stale() {
+    const MouseState& m = kit_state().mouse;
+    return m.moved && m.visible && m.handling;
+}
+
+}  // namespace
+
+void display_lost() {
+    if (KitQuitHandler handler = kit_state().quit_handler) handler();
+}
+
+void present_frame() {
+    // The pointer is shown where the mouse is now, as the mouse driver kept it.
+    pump_events();
+    KitState& s = kit_state();
+    s.pacing.last_frame = present_composed();
     s.pacing.mouse_polled = false;
     s.pacing.key_polled = false;
 }
@@ -54,9 +81,20 @@ void present_frame() {
 void wait_until(double due) {
     KitBackend& b = backend();
     for (int round = 0; round < kMaxWaitRounds; ++round) {
-        const double now = b.monotonic_seconds();
+        double now = b.monotonic_seconds();
         if (now + kTimeSlack >= due) return;
-        b.wait(due - now);
+        double wake = due;
+        if (pointer_stale()) {
+            const double next_allowed = kit_state().pacing.last_present + kFrameSeconds;
+            if (now + kTimeSlack >= next_allowed) {
+                present_composed();
+                now = b.monotonic_seconds();
+            } else {
+                wake = std::min(wake, next_allowed);
+            }
+        }
+        if (now + kTimeSlack >= wake) continue;
+        b.wait(wake - now);
         pump_events();  // what woke the wait is taken, so the next wait sleeps again
     }
 }

@@ -30,10 +30,17 @@ HeadlessBackend::HeadlessBackend() : last_frame_(kFrameBytes, 0) {}
 
 HeadlessBackend::~HeadlessBackend() { kit_forget_backend(*this); }
 
-void HeadlessBackend::advance(double seconds) { wait(seconds); }
+void HeadlessBackend::advance(double seconds) {
+    if (usable_seconds(seconds)) now_ += seconds;
+}
 
 void HeadlessBackend::wait(double seconds) {
-    if (usable_seconds(seconds)) now_ += seconds;
+    if (!usable_seconds(seconds)) return;
+    // As a real machine's wait ends when input arrives, this one ends at the
+    // next scripted event; one already due ends it at once.
+    double until = now_ + seconds;
+    if (!script_.empty() && script_.front().at < until) until = std::max(now_, script_.front().at);
+    now_ = until;
 }
 
 void HeadlessBackend::set_seconds_since_midnight(double seconds) { midnight_offset_ = seconds - now_; }
@@ -106,6 +113,8 @@ void HeadlessBackend::close_graphics() {
 
 void HeadlessBackend::present(std::span<const std::uint8_t> frame) {
     ++frames_presented_;
+    present_times_.push_back(now_);
+    if (present_observer_) present_observer_(now_, frame);
     const std::size_t n = std::min(frame.size(), last_frame_.size());
     std::copy_n(frame.begin(), n, last_frame_.begin());
 }
@@ -127,4 +136,10 @@ void HeadlessBackend::console_colour(int foreground, int background) {
 
 void HeadlessBackend::console_print_line(std::string_view line) {
     console_lines_.push_back(ConsoleLine{std::string(line), console_foreground_, console_background_});
+}
+
+bool HeadlessBackend::show_message_box(std::string_view title, std::string_view text) {
+    if (!display_available_) return false;
+    message_boxes_.push_back(MessageBox{std::string(title), std::string(text)});
+    return true;
 }

@@ -14,7 +14,9 @@
 //
 // The clock. monotonic_seconds() starts at 0 when the backend is made and
 // advances only through wait() (kit_wait_retrace, kit_delay and the kit's
-// frame pacing call it) or advance(). Every poll that follows a poll of the
+// frame pacing call it) or advance(). A wait ends early when a scripted event
+// comes due, as a real one ends when input arrives (the kit then waits on).
+// Every poll that follows a poll of the
 // same kind without a present in between makes the kit wait for the next
 // sixtieth of a second, so a polling loop moves the clock 1/60 s per pass and
 // scripted input arrives. (A loop that only reads kit_clock() never ends here:
@@ -27,7 +29,8 @@
 // in the order they were scripted. An event scripted for a time already past
 // arrives at the next poll.
 //
-// Records. Presented frames (count and the last one), music strings and their
+// Records. Presented frames (count, their times, the last one, and any
+// frame to an observer), music strings and their
 // tones, bells, console lines with their colours, clears, key waits, and how
 // often the window was opened and closed.
 //
@@ -36,9 +39,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kit/backend.h"
@@ -58,7 +63,7 @@ public:
 
     // ---- the virtual clock ----------------------------------------------
     double now() const { return now_; }             // = monotonic_seconds()
-    void advance(double seconds);                   // = wait(seconds)
+    void advance(double seconds);                   // the whole time, whatever is scripted
     void set_seconds_since_midnight(double seconds);  // the wall clock now; keeps moving with now()
 
     // ---- scripted input (at = virtual time in seconds) ----------------------
@@ -86,9 +91,16 @@ public:
     void set_joystick_count(int count) { joystick_count_ = count; }  // 0 at the start
     void set_open_graphics_result(bool opens) { open_graphics_result_ = opens; }
     void set_console_is_terminal(bool terminal) { console_is_terminal_ = terminal; }  // false at the start
+    // The reason given for a missing display (used while it is not available).
+    void set_display_failure(std::string reason) { display_failure_ = std::move(reason); }
 
     // ---- what happened -------------------------------------------------------------
     int frames_presented() const { return frames_presented_; }
+    // The virtual time of every presented frame, in order.
+    const std::vector<double>& present_times() const { return present_times_; }
+    // Called with the time and the frame at every present (empty: none).
+    using PresentObserver = std::function<void(double at, std::span<const std::uint8_t> frame)>;
+    void set_present_observer(PresentObserver observer) { present_observer_ = std::move(observer); }
     // The last presented frame, 640*480 palette indices by rows (all 0 before the first).
     std::span<const std::uint8_t> last_frame() const { return last_frame_; }
     std::uint8_t frame_pixel(int x, int y) const;  // of the last frame; 0 outside the picture
@@ -103,6 +115,13 @@ public:
     int console_background() const { return console_background_; }
     int console_clears() const { return console_clears_; }
     int console_key_waits() const { return console_key_waits_; }
+    const std::vector<std::string>& error_lines() const { return error_lines_; }  // standard error
+    struct MessageBox {
+        std::string title;
+        std::string text;
+    };
+    // Boxes shown (only while a display is available; they close at once).
+    const std::vector<MessageBox>& message_boxes() const { return message_boxes_; }
 
     // ---- KitBackend ------------------------------------------------------------------
     bool display_available() override { return display_available_; }
@@ -122,6 +141,9 @@ public:
     void console_print_line(std::string_view line) override;
     bool console_is_terminal() override { return console_is_terminal_; }
     void console_wait_key() override { ++console_key_waits_; }  // returns at once
+    std::string display_failure() override { return display_available_ ? std::string() : display_failure_; }
+    void console_print_error_line(std::string_view line) override { error_lines_.emplace_back(line); }
+    bool show_message_box(std::string_view title, std::string_view text) override;
 
 private:
     struct Scripted {
@@ -143,6 +165,8 @@ private:
     bool console_is_terminal_ = false;
 
     int frames_presented_ = 0;
+    std::vector<double> present_times_;
+    PresentObserver present_observer_;
     std::vector<std::uint8_t> last_frame_;
     bool graphics_open_ = false;
     int open_graphics_calls_ = 0;
@@ -155,4 +179,7 @@ private:
     int console_background_ = 0;
     int console_clears_ = 0;
     int console_key_waits_ = 0;
+    std::string display_failure_ = "the headless backend has no display";
+    std::vector<std::string> error_lines_;
+    std::vector<MessageBox> message_boxes_;
 };

@@ -58,9 +58,10 @@ const std::uint8_t* kit_page_pixels(int page);
 
 // ---- blocks, sprites, lines, boxes, scrolls ---------------------------------
 // All of them work on the active page.
-// kit_block_get: corners inclusive. An inverted rectangle (x2 < x1 or y2 < y1)
-// or one wholly off the screen stores an empty block; one partly off the
-// screen stores the part on the screen (a smaller block). A block too large for
+// kit_block_get: corners inclusive. Only a rectangle wholly on the screen is
+// copied: an inverted one (x2 < x1 or y2 < y1) or one not wholly on the
+// screen (x1 or y1 below 0, x2 past 639, y2 past 479) stores an empty block
+// and copies nothing. A block too large for
 // the buffer (4 + w*h bytes > 2 * buffer.size()) stores an empty block and
 // copies nothing. A buffer of fewer than 2 words is left alone.
 void kit_block_get(int x1, int y1, int x2, int y2, KitBuffer buffer);
@@ -108,7 +109,12 @@ struct KitMouse {
     std::int16_t y = 0;
     std::int16_t buttons = 0;  // bit 0 left, bit 1 right
 };
-// The pointer is drawn only into the frames the kit presents, never into the pages.
+// The pointer is drawn only into the frames the kit presents, never into the
+// pages. It follows the mouse by itself, as a hardware pointer does: while
+// any wait is in progress (kit_wait_retrace, kit_delay, the pacing of the
+// reads below) a move of a shown pointer presents the shown page with the
+// pointer at its new place, at most 60 frames a second; a still mouse
+// presents nothing.
 void kit_mouse_show();
 void kit_mouse_hide();
 bool kit_mouse_visible();
@@ -133,9 +139,10 @@ inline constexpr std::size_t kCursorDefinitionBytes = 386;
 
 // ---- pictures ----------------------------------------------------------
 // 256-colour PCX (ZSoft version 5, RLE), top left at (x, y) of the active page,
-// clipped, its palette ignored. Returns 1 when the whole picture decoded, 0
-// otherwise (a missing or damaged file draws nothing or what decoded cleanly;
-// kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
+// clipped, its palette ignored. The whole picture is decoded before any of it
+// is drawn: returns 1 and draws it when it decoded cleanly, returns 0 and
+// leaves the page as it was when the file is missing or damaged
+// (kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
 int kit_pcx_put(int mode, int x, int y, const std::string& file);
 
 // ---- keyboard ------------------------------------------------------------
@@ -154,12 +161,18 @@ inline constexpr std::string_view kKeyEnter{"\r", 1};
 inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 
 // ---- time ----------------------------------------------------------------
-// Presents page 0 with the pointer, then waits n sixtieths of a second.
+// Presents page 0 with the pointer, then waits n sixtieths of a second
+// (a moving pointer is presented meanwhile).
 void kit_wait_retrace(int n);
-// Seconds since midnight, single precision.
+// Seconds since midnight, single precision: the time of day, which the
+// machine's owner or the network may set back or forward.
 float kit_clock();
-// Waits the given seconds without presenting (the viewer's tenth-of-a-second waits).
-// Input arriving meanwhile is taken in (keys wait, clicks are latched).
+// Seconds of real time since the backend began, on a clock that only moves
+// forward whatever the time of day does: for measuring durations.
+double kit_monotonic_clock();
+// Waits the given seconds (the viewer's tenth-of-a-second waits), presenting
+// only for a moving pointer. Input arriving meanwhile is taken in (keys wait,
+// clicks are latched).
 void kit_delay(double seconds);
 
 // ---- speaker ---------------------------------------------------------------
@@ -178,12 +191,23 @@ void kit_text_print_line(std::string_view line);
 bool kit_input_is_terminal();
 // Waits for a key in text mode (reads the terminal).
 void kit_text_wait_key();
+// Why kit_detect_svga found no display, as the window system gave the
+// reason; "" when it found one or was not asked yet.
+std::string kit_display_failure();
+// The line on standard error as well as on the console, for a program
+// whose standard output nobody may see.
+void kit_text_print_error_line(std::string_view line);
+// The lines in a message box on the desktop (graphics closed), returning
+// when the player has closed it; false when no box could be shown (no display).
+bool kit_message_box(std::string_view title, std::span<const std::string> lines);
 
 // ---- orderly end ------------------------------------------------------------
 // Called when the player closes the window, from whatever loop is polling
-// (mouse and key reads, retrace waits, kit_delay, kit_flush_keys).
-// The handler is expected not to return (it ends the program); without one,
-// closing the window is ignored.
+// (mouse and key reads, retrace waits, kit_delay, kit_flush_keys), and when
+// the window or the display goes away under the program (the window
+// destroyed from outside, the connection to the display lost: then from
+// wherever the backend noticed). The handler is expected not to return (it
+// ends the program); without one, closing the window is ignored.
 using KitQuitHandler = void (*)();
 void kit_set_quit_handler(KitQuitHandler handler);
 

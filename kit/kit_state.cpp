@@ -55,6 +55,8 @@ void kit_use_backend(KitBackend& chosen) {
     s.backend = &chosen;
     kit_detail::reset_state(s);
     s.pacing.last_frame = chosen.monotonic_seconds();
+    s.pacing.last_present = s.pacing.last_frame;
+    chosen.set_display_lost_handler(kit_detail::display_lost);
 }
 
 KitBackend& kit_backend() { return kit_detail::backend(); }

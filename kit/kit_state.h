@@ -55,6 +55,7 @@ struct MouseState {
     bool visible = false;
     int x = kScreenWidth / 2;
     int y = kScreenHeight / 2;
+    bool moved = false;     // the pointer moved since the last presented frame
     int held = 0;           // buttons down now, bit 0 left, bit 1 right
     int pressed_latch = 0;  // buttons pressed since the last status read
     int range_x1 = 0, range_y1 = 0, range_x2 = kScreenWidth - 1, range_y2 = kScreenHeight - 1;
@@ -76,8 +77,11 @@ struct KeyQueue {
 // Frame pacing: a second poll of the same kind (mouse status, key read)
 // without a present in between makes the kit present a frame, waiting first
 // when less than a sixtieth of a second has passed since the last one.
+// last_frame is the last frame a poll or retrace wait presented;
+// last_present also counts the frames the moving pointer presented.
 struct PacingState {
     double last_frame = 0.0;
+    double last_present = 0.0;
     bool mouse_polled = false;
     bool key_polled = false;
 };
@@ -86,6 +90,7 @@ struct KitState {
     KitBackend* backend = nullptr;  // none chosen: the built-in headless backend
     std::array<std::uint8_t, kVideoBytes> video{};  // the pages one after another, as in video memory
     std::array<std::uint8_t, kPageBytes> frame{};   // scratch for the composed frame
+    std::array<std::uint8_t, kPageBytes> picture{}; // scratch for a PCX until it decoded cleanly
     int active_page = 0;
     int visible_page = 0;
     int display_x = 0;  // display start within the visible page
@@ -115,9 +120,15 @@ void pump_events();
 // Called at the start of each poll; polled is that poll's flag in PacingState.
 void pace_poll(bool& polled);
 // Waits (taking events meanwhile) until the backend's monotonic clock reaches due.
+// A pointer that moves meanwhile is drawn at its new place, as a hardware
+// pointer would be: a frame is presented for it, at most one a sixtieth of a
+// second, and none while the mouse is still.
 void wait_until(double due);
 // Composes the frame and hands it to the backend.
 void present_frame();
+
+// The backend lost its display: the quit handler's orderly end, at once.
+void display_lost();
 
 // Mouse and keyboard halves of pump_events.
 void apply_mouse_event(const KitEvent& event);

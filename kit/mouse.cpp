@@ -1,6 +1,7 @@
 // The mouse: position and buttons fed from backend events, the range, the
 // quick-click latch, the pointer's visibility and its image. The pointer is
-// drawn only into presented frames (kit/frame.cpp), never into the pages.
+// drawn only into presented frames (kit/frame.cpp), never into the pages;
+// a move marks the shown pointer stale so that waits present it anew.
 #include <algorithm>
 
 #include "kit/kit_state.h"
@@ -11,9 +12,12 @@ namespace {
 
 int button_bit(int button) { return button == 1 ? 2 : button == 0 ? 1 : 0; }
 
-void clamp_to_range(MouseState& m) {
-    m.x = std::clamp(m.x, m.range_x1, m.range_x2);
-    m.y = std::clamp(m.y, m.range_y1, m.range_y2);
+void move_to(MouseState& m, int x, int y) {
+    x = std::clamp(x, m.range_x1, m.range_x2);
+    y = std::clamp(y, m.range_y1, m.range_y2);
+    if (x != m.x || y != m.y) m.moved = true;
+    m.x = x;
+    m.y = y;
 }
 
 }  // namespace
@@ -23,9 +27,7 @@ namespace kit_detail {
 void apply_mouse_event(const KitEvent& event) {
     MouseState& m = kit_state().mouse;
     if (!m.handling) return;
-    m.x = event.x;
-    m.y = event.y;
-    clamp_to_range(m);
+    move_to(m, event.x, event.y);
     const int bit = button_bit(event.button);
     if (event.type == KitEvent::Type::MouseDown) {
         m.held |= bit;
@@ -53,7 +55,7 @@ void kit_mouse_range(int x1, int y1, int x2, int y2) {
     m.range_x2 = std::clamp(x2, 0, kScreenWidth - 1);
     m.range_y1 = std::clamp(y1, 0, kScreenHeight - 1);
     m.range_y2 = std::clamp(y2, 0, kScreenHeight - 1);
-    clamp_to_range(m);
+    move_to(m, m.x, m.y);
 }
 
 KitMouse kit_mouse_status() {

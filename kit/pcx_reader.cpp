@@ -88,14 +88,31 @@ private:
     std::size_t at_ = 0;
 };
 
-// Writes decoded bytes to their place: column `col` of line `line`, the
-// padding after the width dropped, everything off the page dropped.
+// Writes decoded bytes to their place in a page-sized scratch: column `col`
+// of line `line`, the padding after the width dropped, everything off the
+// page dropped. Only a picture that decoded to its end reaches the page.
 class PictureSink {
 public:
     PictureSink(bool draw, long long x, long long y, const PcxHeader& h)
-        : draw_(draw), page_(kit_state().active()), x_(x), y_(y), header_(h), total_(h.bytes_per_line * h.height) {}
+        : draw_(draw), page_(kit_state().picture.data()), x_(x), y_(y), header_(h),
+          total_(h.bytes_per_line * h.height) {}
 
     bool done() const { return written_ == total_; }
+
+    // Copies the part of the picture on the page from the scratch to the active page.
+    void show() const {
+        if (!draw_) return;
+        const long long left = std::max(x_, 0LL);
+        const long long right = std::min(x_ + header_.width, static_cast<long long>(kScreenWidth));
+        const long long top = std::max(y_, 0LL);
+        const long long bottom = std::min(y_ + header_.height, static_cast<long long>(kScreenHeight));
+        if (left >= right) return;
+        std::uint8_t* active = kit_state().active();
+        for (long long py = top; py < bottom; ++py) {
+            const long long at = py * kScreenWidth + left;
+            std::copy(page_ + at, page_ + at + (right - left), active + at);
+        }
+    }
 
     // Writes up to n copies of value; false when they ran past the picture's end.
     bool put_run(std::uint8_t value, long long n) {
@@ -153,6 +170,7 @@ int decode(int mode, int x, int y, Source& source) {
         }
         if (!sink.put_run(b, count)) return 0;  // a run past the end of the picture
     }
+    sink.show();
     return 1;
 }
 

@@ -5,11 +5,11 @@
 //
 // Every header field is outside input and checked: another manufacturer,
 // version, encoding, depth or plane count, inverted bounds or fewer bytes per
-// line than the width draw nothing. The picture is then decoded line by line
-// and drawn as it decodes (clipped to the page), so a file cut short shows the
-// part that came before the cut. A run that would go past the end of the
-// picture is cut there. Scan lines whose runs carry on into the next line are
-// accepted. The palette at the end of the file is never read.
+// line than the width draw nothing. The picture is then decoded whole before
+// anything is drawn, and drawn (clipped to the page) only when it decoded to
+// its end: a file cut short, or with a run past the end of the picture,
+// leaves the page as it was. Scan lines whose runs carry on into the next
+// line are accepted. The palette at the end of the file is never read.
 
 #include <cstdint>
 #include <span>

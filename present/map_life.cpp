@@ -133,11 +133,7 @@ void animate_walker(DrawContext& context, Walker& walker, Random& random) {
     ImageBuffers& buffers = context.buffers;
     kit_mouse_hide();
     // Restore the square it stands on.
-    set_active_page(ScreenPage::Background);
-    kit_block_get(walker.x, walker.y, walker.x + kTileSize - 1, walker.y + kTileSize - 1,
-                  buffers.tile_restore_buffer);
-    set_active_page(ScreenPage::Shown);
-    kit_block_put(kModeSet, walker.x, walker.y, buffers.tile_restore_buffer);
+    restore_background_square(context, walker.x, walker.y, walker.x + kTileSize - 1, walker.y + kTileSize - 1);
 
     // Each test sees the state the tests before it left.
     set_active_page(ScreenPage::SpriteSheet);

@@ -72,19 +72,12 @@ void draw_building(DrawContext& context, const Building& building) {
                         map_sprites::building_sprite(building.kind, building.stage), ScreenPage::Shown);
 }
 
+// Off the grid nothing is drawn: a building anchored there would lie off the screen.
 void draw_buildings_at(DrawContext& context, const ColonyState& state, const AnchorIndex& index, int column,
                        int row) {
-    if (AnchorIndex::on_grid(column, row)) {
-        for (int b = index.first_at(column, row); b != 0; b = index.next_after(b)) {
-            draw_building(context, state.buildings[static_cast<std::size_t>(b)]);
-        }
-        return;
-    }
-    // Off the grid (a map row longer than the screen): the plain scan.
-    for (int b = 1; b <= kMaxBuildings; ++b) {
-        const Building& building = state.buildings[static_cast<std::size_t>(b)];
-        if (building.col == column && building.row == row) draw_building(context, building);
-        if (building.stage == 0) break;
+    if (!AnchorIndex::on_grid(column, row)) return;
+    for (int b = index.first_at(column, row); b != 0; b = index.next_after(b)) {
+        draw_building(context, state.buildings[static_cast<std::size_t>(b)]);
     }
 }
 
@@ -116,13 +109,13 @@ void restore_screen_rect(DrawContext& context, const ColonyState& state, int x1,
     // The tiles with indices INT(x1 / 20) .. INT(x2 / 20) + 1 by INT(y1 / 20) ..
     // INT(y2 / 20) + 1 (pixel = 20 x index), copied a row of tiles at a time;
     // beyond the screen there is nothing to copy.
-    const int left = std::max(kTileSize * tile_grid::floor_div(x1, kTileSize), 0);
+    const int left = std::max(kTileSize * tile_grid::tile_index_at(x1), 0);
     const int right =
-        std::min(kTileSize * (tile_grid::floor_div(x2, kTileSize) + 1) + kTileSize - 1, kScreenWidth - 1);
-    const int last_j = tile_grid::floor_div(y2, kTileSize) + 1;
+        std::min(kTileSize * (tile_grid::tile_index_at(x2) + 1) + kTileSize - 1, kScreenWidth - 1);
+    const int last_j = tile_grid::tile_index_at(y2) + 1;
     if (left <= right) {
         std::array<std::uint16_t, kBandWords> band;
-        for (int j = tile_grid::floor_div(y1, kTileSize); j <= last_j; ++j) {
+        for (int j = tile_grid::tile_index_at(y1); j <= last_j; ++j) {
             const int top = std::max(kTileSize * j, 0);
             const int bottom = std::min(kTileSize * j + kTileSize - 1, kScreenHeight - 1);
             if (top > bottom) continue;
@@ -141,9 +134,5 @@ void restore_tile_at_point(DrawContext& context, float x, float y) {
     const int top = tile_grid::point_top(y);
     const int right = tile_grid::scaled_nearest(x, -1.0f);
     const int bottom = tile_grid::scaled_nearest(y, -1.0f);
-    std::array<std::uint16_t, 223>& buffer = context.buffers.tile_restore_buffer;
-    set_active_page(ScreenPage::Background);
-    kit_block_get(left, top, right, bottom, buffer);
-    set_active_page(ScreenPage::Shown);
-    kit_block_put(kModeSet, left, top, buffer);
+    restore_background_square(context, left, top, right, bottom);
 }

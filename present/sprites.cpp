@@ -60,9 +60,13 @@ void draw_sprite_at_point(DrawContext& context, float x, float y, int sprite, Sc
 void restore_tile(DrawContext& context, int column, int row) {
     const int x = tile_grid::tile_left(column);
     const int y = tile_grid::tile_top(row);
+    restore_background_square(context, x, y, x + kTileSize - 1, y + kTileSize - 1);
+}
+
+void restore_background_square(DrawContext& context, int x1, int y1, int x2, int y2) {
     ImageBuffers& buffers = context.buffers;
     set_active_page(ScreenPage::Background);
-    kit_block_get(x, y, x + kTileSize - 1, y + kTileSize - 1, buffers.tile_restore_buffer);
+    kit_block_get(x1, y1, x2, y2, buffers.tile_restore_buffer);
     set_active_page(ScreenPage::Shown);
-    kit_block_put(kModeSet, x, y, buffers.tile_restore_buffer);
+    kit_block_put(kModeSet, x1, y1, buffers.tile_restore_buffer);
 }

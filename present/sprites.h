@@ -30,5 +30,12 @@ void draw_sprite_at_point(DrawContext& context, float x, float y, int sprite, Sc
 // pixel included. Leaves page Shown active.
 void restore_tile(DrawContext& context, int column, int row);
 
+// Copy the square (x1, y1)-(x2, y2), inclusive and at most 21x21, from the
+// clean background to the same place on the shown page through the tile
+// restore buffer: the one way a single sprite's square is put back (tiles,
+// wanderers, the walker). A square not wholly on the screen is not copied.
+// Leaves page Shown active.
+void restore_background_square(DrawContext& context, int x1, int y1, int x2, int y2);
+
 // Copy a rectangle of the sprite sheet into a buffer (page SpriteSheet is left active).
 void copy_from_sheet(const SheetRect& rect, KitBuffer buffer);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "colony/rounding.h"
+#include "kit/floor_div.h"
 
 namespace tile_grid {
 
@@ -15,17 +16,16 @@ inline constexpr int kColumns = 32;  // INT(639 / 20) + 1
 inline constexpr int kRows = 24;     // INT(479 / 20) + 1
 
 // Integer division rounding down, for pixel -> tile index (INT(x / 20)).
-constexpr int floor_div(int value, int divisor) {
-    const int q = value / divisor;
-    return (value % divisor != 0 && ((value < 0) != (divisor < 0))) ? q - 1 : q;
-}
+using ::floor_div;
+// The tile index INT(pixel / 20) (tile index = column - 1).
+constexpr int tile_index_at(int pixel) { return static_cast<int>(floor_div(pixel, kTileSize)); }
 
 // Top-left pixel of a tile.
 constexpr int tile_left(int column) { return kTileSize * column - kTileSize; }
 constexpr int tile_top(int row) { return kTileSize * row - kTileSize; }
 // The tile under a pixel.
-constexpr int column_at(int x) { return floor_div(x, kTileSize) + 1; }
-constexpr int row_at(int y) { return floor_div(y, kTileSize) + 1; }
+constexpr int column_at(int x) { return tile_index_at(x) + 1; }
+constexpr int row_at(int y) { return tile_index_at(y) + 1; }
 
 // nearest(20v + offset), the product and sum taken in single precision.
 inline int scaled_nearest(float v, float offset) {

@@ -69,6 +69,6 @@ int start_game(Game& game) {
     kit_mouse_show();
 
     game.random.seed_from_clock(kit_clock());
-    game.week_clock.restart(kit_clock(), game.state.speed);
+    game.week_clock.restart(kit_monotonic_clock(), game.state.speed);
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "shell/hardware_check.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "kit/kit.h"
+#include "shell/check_report.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ bool device_missing(int setting, int (*detect)()) {
 
 }  // namespace
 
-bool check_hardware(const HardwareRequirements& required) {
+bool check_hardware(const HardwareRequirements& required, std::string_view box_title) {
     std::array<bool, kMarkCount> marks{};
     marks[kProcessor] = kit_detect_cpu() < required.processor_class;
     marks[kCard] = kit_detect_svga() <= 0;
@@ -55,14 +58,19 @@ bool check_hardware(const HardwareRequirements& required) {
         return true;
     }
 
-    kit_text_mode();
-    kit_text_colour(15, 0);
-    kit_text_clear();
+    // One line per mark, the closing line, and when no display was found at
+    // all the line that names the real cause.
+    std::array<std::string, kMarkCount + 2> lines;
+    std::size_t count = 0;
     for (int m = 0; m < kMarkCount; ++m) {
-        if (marks[m]) kit_text_print_line(kMessages[m]);
+        if (marks[m]) lines[count++] = kMessages[m];
     }
-    kit_text_print_line(kClosingLine);
+    lines[count++] = kClosingLine;
+    if (marks[kCard]) {
+        std::string cause = no_display_line();
+        if (!cause.empty()) lines[count++] = std::move(cause);
+    }
     // A program started from a desktop launcher has nobody at a terminal: never hang.
-    if (kit_input_is_terminal()) kit_text_wait_key();
+    report_check_failure(box_title, std::span<const std::string>(lines.data(), count));
     return false;
 }

@@ -5,6 +5,7 @@
 // shown; otherwise one line per shortcoming goes to the text console.
 
 #include <cstdint>
+#include <string_view>
 
 // Mouse and joystick settings: 0 do not look, 1 required, 2 or more look but do not require.
 struct HardwareRequirements {
@@ -15,7 +16,9 @@ struct HardwareRequirements {
     std::int16_t joystick_setting = 0;
 };
 
-// Returns true when every test passed. On failure the messages are printed in
-// text mode and, when someone can press a key (input is a terminal), it waits
-// for one before returning false; the caller then ends the program.
-bool check_hardware(const HardwareRequirements& required);
+// Returns true when every test passed. On failure the messages go out
+// through report_check_failure (shell/check_report.h: the text console, then
+// a key wait at a terminal, else a message box titled box_title, else
+// standard error too) before it returns false; the caller then ends the
+// program. Without any display a last line names the real cause.
+bool check_hardware(const HardwareRequirements& required, std::string_view box_title = "Ostmere");

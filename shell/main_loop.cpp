@@ -64,7 +64,7 @@ PassOutcome main_loop_pass(Game& game) {
     }
 
     // At most one turn a pass: time spent in a screen never adds up to more.
-    if (game.week_clock.due(kit_clock())) {
+    if (game.week_clock.due(kit_monotonic_clock())) {
         GameTurnView view(game.draw);
         const TurnResult result = weekly_turn(state, game.random, view);
         if (result != TurnResult::Running) {
@@ -73,7 +73,7 @@ PassOutcome main_loop_pass(Game& game) {
             outcome.exit_status = shut_down();
             return outcome;
         }
-        game.week_clock.restart(kit_clock(), state.speed);
+        game.week_clock.restart(kit_monotonic_clock(), state.speed);
     }
 
     game.mouse = kit_mouse_status();

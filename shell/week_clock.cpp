@@ -1,14 +1,13 @@
 #include "shell/week_clock.h"
 
-double WeekClock::unwrap(float now) {
-    if (started_ && static_cast<double>(now) < static_cast<double>(last_clock_) - kDay / 2) {
-        day_offset_ += kDay;
-    }
-    started_ = true;
-    last_clock_ = now;
-    return day_offset_ + static_cast<double>(now);
-}
+namespace {
 
-void WeekClock::restart(float now, int speed) { deadline_ = unwrap(now) + (61 - speed); }
+// Waits are sums of sixtieths of a second; a deadline they meet exactly
+// must not miss by a rounding step.
+constexpr double kTimeSlack = 1e-6;
 
-bool WeekClock::due(float now) { return deadline_ <= unwrap(now); }
+}  // namespace
+
+void WeekClock::restart(double now, int speed) { deadline_ = now + (61 - speed); }
+
+bool WeekClock::due(double now) const { return deadline_ <= now + kTimeSlack; }

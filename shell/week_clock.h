@@ -1,25 +1,16 @@
 #pragma once
-// The real-time week clock: a week lasts 61 - speed seconds. The clock reads
-// seconds since midnight; the deadline is kept on a running time line that
-// carries across midnight, so a run that spans midnight keeps weeks of the
-// same length.
+// The real-time week clock: a week lasts 61 - speed seconds of real time.
+// It runs on the kit's monotonic clock, not on the time of day, so a wall
+// clock set back or forward (the end of daylight saving, a correction from
+// the network) or midnight neither stalls the game nor skips weeks.
 
 class WeekClock {
 public:
-    // Sets the next deadline 61 - speed seconds after now.
-    void restart(float now, int speed);
+    // Sets the next deadline 61 - speed seconds after now (monotonic seconds).
+    void restart(double now, int speed);
     // True when the deadline has been reached.
-    bool due(float now);
-
-    static constexpr double kDay = 86400.0;
+    bool due(double now) const;
 
 private:
-    // Seconds on the running time line; a clock that went back by more than
-    // half a day has passed midnight.
-    double unwrap(float now);
-
     double deadline_ = 0.0;
-    double day_offset_ = 0.0;
-    float last_clock_ = 0.0f;
-    bool started_ = false;
 };

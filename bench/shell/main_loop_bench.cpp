@@ -22,9 +22,9 @@ void BM_MainLoopPass(benchmark::State& bench) {
     generate_population(game.state, game.random);
     kit_mouse_start();
     kit_mouse_show();
-    game.week_clock.restart(kit_clock(), 1);  // no turn falls due while measuring
+    game.week_clock.restart(kit_monotonic_clock(), 1);  // no turn falls due while measuring
     for (auto _ : bench) {
-        game.week_clock.restart(kit_clock(), 1);
+        game.week_clock.restart(kit_monotonic_clock(), 1);
         benchmark::DoNotOptimize(main_loop_pass(game));
     }
 }

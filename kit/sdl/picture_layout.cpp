@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
+#include "kit/floor_div.h"
+
 namespace kit_sdl {
 
 namespace {
-
-// Division rounding towards minus infinity, so pixels left of or above the
-// picture map below 0 and are then clamped, never onto pixel 0 by truncation.
-int floor_div(int value, int divisor)
-{
-    const int q = value / divisor;
-    return (value % divisor != 0 && value < 0) ? q - 1 : q;
-}
 
 constexpr int kWindowedScale = 2;
 
@@ -35,8 +29,10 @@ PicturePoint clamp_to_picture(int x, int y)
 PicturePoint picture_point_from_window(int window_x, int window_y, int window_width, int window_height)
 {
     const PictureLayout layout = picture_layout_for(window_width, window_height);
-    return clamp_to_picture(floor_div(window_x - layout.x, layout.scale),
-                            floor_div(window_y - layout.y, layout.scale));
+    // Rounding towards minus infinity, so pixels left of or above the picture
+    // map below 0 and are then clamped, never onto pixel 0 by truncation.
+    return clamp_to_picture(static_cast<int>(floor_div(window_x - layout.x, layout.scale)),
+                            static_cast<int>(floor_div(window_y - layout.y, layout.scale)));
 }
 
 WindowSize windowed_size_for(int usable_width, int usable_height)

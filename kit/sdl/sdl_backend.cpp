@@ -20,6 +20,7 @@
 #include "kit/sdl/key_translation.h"
 #include "kit/sdl/picture_layout.h"
 #include "kit/sdl/tone_synth.h"
+#include "kit/sdl/x11_guard.h"
 
 using namespace kit_sdl;
 
@@ -62,12 +63,30 @@ bool init_video_driver(const char* driver)
     return false;
 }
 
-// SDL's video on a driver that shows something, tried in SDL's own order;
-// a driver named in SDL_VIDEODRIVER is taken as it is.
-bool init_visible_video()
+// What the environment names as the display, for the reason a display was not found.
+std::string named_displays()
 {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::string named = x11 != nullptr ? std::string("DISPLAY is ") + x11 : std::string("DISPLAY is not set");
+    if (wayland != nullptr) {
+        named += std::string(", WAYLAND_DISPLAY is ") + wayland;
+    }
+    return named;
+}
+
+// SDL's video on a driver that shows something, tried in SDL's own order;
+// a driver named in SDL_VIDEODRIVER is taken as it is. On failure `reason`
+// says what the environment named and what each driver answered.
+bool init_visible_video(std::string& reason)
+{
+    reason = named_displays();
     if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+        reason += std::string("; ") + SDL_GetError();
+        return false;
     }
     const bool wayland_session = std::getenv("WAYLAND_DISPLAY") != nullptr;
     bool ready = false;
@@ -77,6 +96,9 @@ bool init_visible_video()
             continue;
         }
         ready = init_video_driver(driver);
+        if (!ready) {
+            reason += std::string("; ") + SDL_GetError();
+        }
     }
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return ready;
@@ -173,12 +195,20 @@ bool SdlBackend::ensure_video()
 {
     if (video_ == Subsystem::Untried) {
         SDL_SetHint(SDL_HINT_APP_NAME, title_.c_str());
-        video_ = init_visible_video() ? Subsystem::Ready : Subsystem::Failed;
+        video_ = init_visible_video(display_failure_) ? Subsystem::Ready : Subsystem::Failed;
     }
     return video_ == Subsystem::Ready;
 }
 
 bool SdlBackend::display_available() { return ensure_video() && SDL_GetNumVideoDisplays() > 0; }
+
+std::string SdlBackend::display_failure()
+{
+    if (!ensure_video()) {
+        return display_failure_;
+    }
+    return SDL_GetNumVideoDisplays() > 0 ? std::string() : named_displays() + "; the window system shows no screen";
+}
 
 int SdlBackend::mouse_count() { return display_available() ? 1 : 0; }
 
@@ -225,6 +255,12 @@ bool SdlBackend::open_graphics()
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     have_frame_ = false;
+    // A window destroyed from outside or a lost X connection ends the
+    // program the orderly way instead of through Xlib's exit(1).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "x11") {
+        install_x11_guard(display_lost_handler_);
+    }
     return true;
 }
 
@@ -285,6 +321,16 @@ void SdlBackend::close_graphics()
     if (window_ == nullptr) {
         return;
     }
+    if (connection_lost()) {
+        // Nothing can be asked of a dead connection: the window is only forgotten.
+        staging_ = nullptr;
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        have_frame_ = false;
+        drawn_surface_ = nullptr;
+        return;
+    }
     SDL_StopTextInput();
     SDL_ShowCursor(SDL_ENABLE);
     if (staging_ != nullptr) {
@@ -313,6 +359,15 @@ void SdlBackend::toggle_fullscreen()
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     } else {
+        // As at the start, the window is first made as large as the display:
+        // without a window manager to grant the full-screen state it would
+        // keep its windowed size while SDL takes it for the whole display,
+        // and the picture would be laid out for a window it is not.
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+        SDL_Rect bounds{0, 0, kPictureWidth, kPictureHeight};
+        SDL_GetDisplayBounds(display, &bounds);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     draw_last_frame();
@@ -510,6 +565,13 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
 
 bool SdlBackend::next_event(KitEvent& event)
 {
+    if (window_ != nullptr && take_window_gone()) {
+        // The window system refused a request: the window was destroyed
+        // from outside. The program ends as if the player had closed it.
+        event = KitEvent{};
+        event.type = KitEvent::Type::Quit;
+        return true;
+    }
     if (lookahead_) {
         event = std::move(*lookahead_);
         lookahead_.reset();
@@ -656,6 +718,22 @@ void SdlBackend::console_print_line(std::string_view line)
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+void SdlBackend::console_print_error_line(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+bool SdlBackend::show_message_box(std::string_view title, std::string_view text)
+{
+    // SDL shows it on its own connection to the window system, whether or not
+    // its video is running, and returns once the player has closed it.
+    const std::string title_text(title);
+    const std::string body(text);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_text.c_str(), body.c_str(), nullptr) == 0;
 }
 
 bool SdlBackend::console_is_terminal() { return isatty(STDIN_FILENO) == 1; }

@@ -51,6 +51,10 @@ public:
     void console_print_line(std::string_view line) override;
     bool console_is_terminal() override;
     void console_wait_key() override;
+    std::string display_failure() override;
+    void console_print_error_line(std::string_view line) override;
+    bool show_message_box(std::string_view title, std::string_view text) override;
+    void set_display_lost_handler(void (*handler)()) override { display_lost_handler_ = handler; }
 
     // What Alt+Enter does: desktop full screen <-> a resizable window.
     void toggle_fullscreen();
@@ -91,4 +95,6 @@ private:
     bool have_frame_ = false;
     std::optional<KitEvent> lookahead_;     // an event wait() saw arrive
     bool console_coloured_ = false;
+    std::string display_failure_;  // why video could not start
+    void (*display_lost_handler_)() = nullptr;
 };

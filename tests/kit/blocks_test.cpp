@@ -1,4 +1,5 @@
-// Block copies: get with clipping and capacity refusal, put with clipping,
+// Block copies: get of rectangles wholly on the screen (anything else is an
+// empty block) and capacity refusal, put with clipping,
 // sprite transparency, damaged headers and mode 0.
 #include <array>
 
@@ -27,13 +28,17 @@ const GetCase kGetCases[] = {
     {"off to the right", 640, 10, 660, 20, 500, 0, 0, 0, 0},
     {"off the top", 10, -20, 20, -1, 500, 0, 0, 0, 0},
     {"off the bottom", 10, 480, 20, 500, 500, 0, 0, 0, 0},
-    {"partly left: clipped", -5, 0, 4, 9, 100, 5, 10, 0, 0},
-    {"partly bottom right: clipped", 630, 470, 650, 490, 100, 10, 10, 630, 470},
+    {"x1 below 0: nothing", -5, 0, 4, 9, 100, 0, 0, 0, 0},
+    {"y1 below 0: nothing", 0, -1, 9, 9, 100, 0, 0, 0, 0},
+    {"x2 past the right edge: nothing", 630, 0, 640, 9, 100, 0, 0, 0, 0},
+    {"partly bottom right: nothing", 630, 470, 650, 490, 100, 0, 0, 0, 0},
+    {"touching every edge", 0, 0, 639, 479, 153602, 640, 480, 0, 0},
+    {"bottom right pixel", 639, 479, 639, 479, 3, 1, 1, 639, 479},
     {"whole screen", 0, 0, 639, 479, 153602, 640, 480, 0, 0},
     {"whole screen, too small", 0, 0, 639, 479, 153601, 0, 0, 0, 0},
 };
 
-TEST_F(Blocks, GetStoresTheClippedRectangleOrAnEmptyBlock) {
+TEST_F(Blocks, GetStoresTheRectangleOrAnEmptyBlock) {
     paint_pattern();
     for (const GetCase& c : kGetCases) {
         SCOPED_TRACE(c.what);
@@ -50,6 +55,17 @@ TEST_F(Blocks, GetStoresTheClippedRectangleOrAnEmptyBlock) {
         EXPECT_EQ(block_pixel(buffer, 0, 0), pattern(c.from_x, c.from_y));
         EXPECT_EQ(block_pixel(buffer, c.width - 1, c.height - 1), pattern(c.from_x + c.width - 1, c.from_y + c.height - 1));
     }
+}
+
+TEST_F(Blocks, BlockPartlyOffTheScreenPutBackChangesNothing) {
+    // A clipped part put back at the corner asked for would land shifted.
+    paint_pattern();
+    std::vector<std::uint16_t> buffer(300, 0);
+    kit_block_get(-10, 5, 9, 24, buffer);
+    kit_block_put(kModeSet, -10, 5, buffer);
+    kit_block_put(kModeSet, 5, 5, buffer);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(pixel(x, y), pattern(x, y)) << x << "," << y;
 }
 
 TEST_F(Blocks, GetPacksPixelsLowByteFirst) {

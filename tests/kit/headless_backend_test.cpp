@@ -43,6 +43,22 @@ TEST(HeadlessBackend, WallClockStartsAtEightAndWrapsAtMidnight) {
     EXPECT_DOUBLE_EQ(b.monotonic_seconds(), 2.0);
 }
 
+TEST(HeadlessBackend, WaitEndsWhenAScriptedEventComesDueButAdvanceDoesNot) {
+    HeadlessBackend b;
+    b.move_mouse(0.3, 1, 1);
+    b.wait(1.0);
+    EXPECT_DOUBLE_EQ(b.now(), 0.3) << "as input ends a real wait";
+    b.wait(1.0);
+    EXPECT_DOUBLE_EQ(b.now(), 0.3) << "an event due now ends it at once";
+    KitEvent e;
+    ASSERT_TRUE(b.next_event(e));
+    b.wait(1.0);
+    EXPECT_DOUBLE_EQ(b.now(), 1.3);
+    b.key(1.5, "a");
+    b.advance(1.0);
+    EXPECT_DOUBLE_EQ(b.now(), 2.3) << "advance moves the whole time";
+}
+
 TEST(HeadlessBackend, KitFallsBackWhenTheBackendGoesAway) {
     {
         HeadlessBackend b;

@@ -1,6 +1,10 @@
 // Presenting and pacing: polling loops move at 60 frames a second and never
-// spin; the retrace-paced main loop is not slowed; the window close reaches
-// the quit handler from any loop.
+// spin; the retrace-paced main loop is not slowed; a moving pointer is shown
+// at its new place during every wait and a still one presents nothing; the
+// window close reaches the quit handler from any loop.
+#include <span>
+#include <vector>
+
 #include "tests/kit/kit_fixture.h"
 
 namespace {
@@ -32,7 +36,99 @@ TEST_F(Pacing, MainLoopIsPacedByTheRetraceAlone) {
         kit_wait_retrace(10);
     }
     EXPECT_NEAR(backend.now(), 1.0, 1e-9);
-    EXPECT_EQ(backend.frames_presented(), 6);
+}
+
+// Where the pointer's tip is in a frame of a page filled with colour 7: the
+// default arrow's first row is its tip alone, so the first other pixel.
+struct TipAt {
+    double at = 0;
+    int x = -1;
+    int y = -1;
+};
+TipAt find_tip(double at, std::span<const std::uint8_t> frame) {
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i] != 7) return {at, static_cast<int>(i % kScreenWidth), static_cast<int>(i / kScreenWidth)};
+    }
+    return {at, -1, -1};
+}
+
+class PointerFrames : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        kit_fill_box(kModeSet, 7, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+        kit_mouse_show();
+        backend.set_present_observer([this](double at, std::span<const std::uint8_t> frame) {
+            tips.push_back(find_tip(at, frame));
+        });
+    }
+    std::vector<TipAt> tips;
+};
+
+TEST_F(PointerFrames, PointerFollowsAScriptedMotionWithinASixtiethDuringATenRetraceWait) {
+    kit_wait_retrace(1);  // the pass before: its frame shows the pointer at rest
+    const double start = backend.now();
+    // A move every 7 ms along a line: faster than frames can follow.
+    constexpr int kMoves = 20;
+    for (int k = 0; k < kMoves; ++k) backend.move_mouse(start + 0.005 + 0.007 * k, 100 + 10 * k, 200 + k);
+    tips.clear();
+    kit_wait_retrace(10);
+    ASSERT_FALSE(tips.empty());
+    EXPECT_NEAR(tips.front().at, start, 1e-9) << "the retrace wait's own frame comes first";
+    for (int k = 0; k < kMoves; ++k) {
+        const double moved_at = start + 0.005 + 0.007 * k;
+        // Some frame within a sixtieth after the move shows it there or further on.
+        bool shown = false;
+        for (const TipAt& tip : tips) {
+            if (tip.at + 1e-9 >= moved_at && tip.at <= moved_at + kFrame + 1e-9 && tip.x >= 100 + 10 * k) shown = true;
+        }
+        EXPECT_TRUE(shown) << "move " << k << " at " << moved_at;
+    }
+    EXPECT_EQ(tips.back().x, 100 + 10 * (kMoves - 1));
+    EXPECT_EQ(tips.back().y, 200 + kMoves - 1);
+    for (std::size_t i = 1; i < tips.size(); ++i) {
+        EXPECT_GE(tips[i].at - tips[i - 1].at, kFrame - 1e-9) << "at most 60 frames a second";
+    }
+    EXPECT_NEAR(backend.now(), start + 10 * kFrame, 1e-9) << "the wait still lasts ten retraces";
+}
+
+TEST_F(PointerFrames, IdleWaitsPresentNothingNew) {
+    kit_wait_retrace(10);
+    EXPECT_EQ(backend.frames_presented(), 1) << "only the retrace wait's own frame";
+    kit_delay(1.0);
+    EXPECT_EQ(backend.frames_presented(), 1);
+    backend.move_mouse(backend.now() + 0.1, 320, 240);  // where it already is: no motion
+    kit_delay(0.5);
+    EXPECT_EQ(backend.frames_presented(), 1);
+}
+
+TEST_F(PointerFrames, PointerMovesDuringADelayAtMostSixtyFramesASecond) {
+    const double start = backend.now();
+    for (int k = 0; k < 240; ++k) backend.move_mouse(start + k / 240.0, 10 + k, 100);
+    kit_delay(1.0);
+    EXPECT_GE(backend.frames_presented(), 59);
+    EXPECT_LE(backend.frames_presented(), 60);
+    kit_delay(kFrame);  // the last move came less than a frame before the end
+    EXPECT_EQ(backend.frame_pixel(249, 100), 0) << "the last place is shown a sixtieth later at most";
+}
+
+TEST_F(PointerFrames, HiddenPointerOrHandlingOffPresentsNothing) {
+    kit_mouse_hide();
+    backend.move_mouse(0.1, 50, 50);
+    kit_delay(0.5);
+    EXPECT_EQ(backend.frames_presented(), 0);
+    kit_mouse_show();
+    kit_text_mode();  // ends mouse handling
+    backend.move_mouse(0.7, 60, 60);
+    kit_delay(0.5);
+    EXPECT_EQ(backend.frames_presented(), 0);
+}
+
+TEST_F(PointerFrames, PollingLoopsGetNoExtraFramesForTheMotion) {
+    for (int k = 0; k < 60; ++k) backend.move_mouse(k / 120.0, 10 + k, 100);
+    for (int i = 0; i < 31; ++i) kit_mouse_status();
+    EXPECT_EQ(backend.frames_presented(), 30) << "one frame a pass, the pointer in it";
+    EXPECT_EQ(backend.frame_pixel(69, 100), 0);
 }
 
 TEST_F(Pacing, AFrameOverdueIsPresentedWithoutWaiting) {
@@ -94,6 +190,16 @@ TEST_F(Pacing, ClockIsTheBackendsSecondsSinceMidnight) {
     EXPECT_FLOAT_EQ(kit_clock(), 3602.5f);
     kit_delay(-1.0);
     EXPECT_FLOAT_EQ(kit_clock(), 3602.5f);
+}
+
+TEST_F(Pacing, MonotonicClockIgnoresTheTimeOfDay) {
+    kit_delay(2.0);
+    backend.set_seconds_since_midnight(100.0);  // set back by hours
+    EXPECT_DOUBLE_EQ(kit_monotonic_clock(), 2.0);
+    backend.set_seconds_since_midnight(86399.0);
+    kit_delay(3.0);  // across midnight
+    EXPECT_DOUBLE_EQ(kit_monotonic_clock(), 5.0);
+    EXPECT_FLOAT_EQ(kit_clock(), 2.0f);
 }
 
 }  // namespace

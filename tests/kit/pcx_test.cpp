@@ -1,5 +1,5 @@
 // PCX display: pictures made by our writer decode exactly; damaged files
-// draw nothing or only what decoded cleanly and never go out of bounds.
+// draw nothing at all and never go out of bounds.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -104,14 +104,23 @@ TEST_F(Pcx, DamagedHeadersDrawNothing) {
     }
 }
 
-TEST_F(Pcx, CutShortFileDrawsTheRowsBeforeTheCut) {
-    fill(255);
+TEST_F(Pcx, FileCutShortInItsPixelDataLeavesThePageAsItWas) {
+    paint_pattern();
     auto file = file_of(40, 40);
     file.resize(128 + (file.size() - 128 - 769) / 2);
     EXPECT_EQ(kit_pcx_put_bytes(kModeSet, 0, 0, file), 0);
-    EXPECT_EQ(pixel(0, 0), picture_pixel(0, 0));
-    EXPECT_EQ(pixel(39, 5), picture_pixel(39, 5));
-    EXPECT_EQ(pixel(0, 39), 255) << "the rows after the cut are not drawn";
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) ASSERT_EQ(pixel(x, y), pattern(x, y)) << x << "," << y;
+
+    const std::string path = ::testing::TempDir() + "kit_pcx_cut.pcx";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+    EXPECT_EQ(kit_pcx_put(kModeSet, 10, 10, path), 0) << "the same from a file";
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) ASSERT_EQ(pixel(x, y), pattern(x, y)) << x << "," << y;
+    std::remove(path.c_str());
 }
 
 TEST_F(Pcx, HugeDimensionsWithLittleDataEndQuickly) {
@@ -139,13 +148,13 @@ TEST_F(Pcx, RunsAndTheirEnds) {
         const char* what;
         std::vector<std::uint8_t> file;
         int status;
-        int drawn;  // pixels of row 0 and 1 (4 wide) that carry colour 9
+        int drawn;  // pixels of row 0 and 1 (4 wide) that carry colour 9: none unless clean
     };
     const RunCase cases[] = {
         {"one run per line", handmade(4, 2, 4, {0xC4, 9, 0xC4, 9}), 1, 8},
         {"a run carried into the next line", handmade(4, 2, 4, {0xC8, 9}), 1, 8},
-        {"a run past the end of the picture", handmade(4, 2, 4, {0xC4, 9, 0xCA, 9}), 0, 8},
-        {"a count byte without its value", handmade(4, 2, 4, {0xC4, 9, 0xC4}), 0, 4},
+        {"a run past the end of the picture", handmade(4, 2, 4, {0xC4, 9, 0xCA, 9}), 0, 0},
+        {"a count byte without its value", handmade(4, 2, 4, {0xC4, 9, 0xC4}), 0, 0},
         {"literal bytes", handmade(4, 2, 4, {9, 9, 9, 9, 9, 9, 9, 9}), 1, 8},
         {"an empty run is nothing", handmade(4, 1, 4, {0xC0, 1, 0xC4, 9}), 1, 4},
     };

@@ -2,6 +2,7 @@
 // sprite for each map object.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "present/map_sprites.h"
@@ -13,6 +14,11 @@ struct RectCase {
     int sprite;
     SheetRect rect;
 };
+
+void PrintTo(const RectCase& c, std::ostream* out) {
+    *out << "sprite " << c.sprite << " at (" << c.rect.x1 << "," << c.rect.y1 << ")-(" << c.rect.x2 << "," << c.rect.y2
+         << ")";
+}
 
 class SpriteRectTest : public testing::TestWithParam<RectCase> {};
 

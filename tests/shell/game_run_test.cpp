@@ -98,7 +98,10 @@ TEST_F(GameRun, UnfitMachineLeavesTheWorkingFiles) {
     backend.set_display_available(false);
     EXPECT_NE(run_game(game), 0);
     EXPECT_EQ(folder.names().size(), kWorkingFileCount + 1);
-    EXPECT_EQ(backend.console_lines().back().text, "PRESS ANY KEY TO RETURN TO THE OPERATING SYSTEM");
+    const auto& lines = backend.console_lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].text, "PRESS ANY KEY TO RETURN TO THE OPERATING SYSTEM");
+    EXPECT_EQ(lines.back().text.rfind("No display could be opened: ", 0), 0u) << lines.back().text;
 }
 
 }  // namespace

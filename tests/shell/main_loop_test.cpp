@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "colony/founders.h"
@@ -37,7 +38,7 @@ protected:
         kit_set_active_page(0);
         kit_mouse_start();
         kit_mouse_range(0, 0, 639, 459);
-        game.week_clock.restart(kit_clock(), game.state.speed);
+        game.week_clock.restart(kit_monotonic_clock(), game.state.speed);
     }
 
     int page0(int x, int y) const { return kit_page_pixels(0)[y * kScreenWidth + x]; }
@@ -53,6 +54,8 @@ struct MenuClick {
     bool quits;
     bool opens_screen;  // the screen takes the Escape that closes it and restores every face
 };
+
+void PrintTo(const MenuClick& c, std::ostream* out) { *out << "click at (" << c.x << "," << c.y << ")"; }
 
 class MenuButtons : public MainLoop, public testing::WithParamInterface<MenuClick> {};
 
@@ -75,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, MenuButtons,
                                          MenuClick{50, 33, 33, false, true}, MenuClick{50, 100, 89, false, true},
                                          MenuClick{50, 130, 117, false, true}, MenuClick{50, 172, 145, true, false},
                                          MenuClick{9, 70, -1, false, false}, MenuClick{90, 70, -1, false, false},
-                                         MenuClick{50, 32, -1, false, false}, MenuClick{50, 173, -1, false, false}));
+                                         MenuClick{50, 32, -1, false, false}, MenuClick{50, 173, -1, false, false}),
+                         [](const testing::TestParamInfo<MenuClick>& info) {
+                             return "At" + std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 TEST_F(MainLoop, PressedFaceStaysUntilTheButtonIsReleased) {
     // The quit button: it opens no screen that would restore the face.
@@ -120,7 +126,7 @@ TEST_F(MainLoop, APassLastsTenRetraces) {
 
 TEST_F(MainLoop, WeekClockRunsOneTurnPerDeadline) {
     game.state.speed = 60;  // a week lasts one second
-    game.week_clock.restart(kit_clock(), game.state.speed);
+    game.week_clock.restart(kit_monotonic_clock(), game.state.speed);
     const double start = backend.now();
     while (backend.now() - start < 3.05) main_loop_pass(game);
     EXPECT_EQ(game.state.week, 4);
@@ -134,6 +140,43 @@ TEST_F(MainLoop, TimeInAScreenYieldsOneTurnOnReturn) {
     while (backend.now() - after < 30.0) main_loop_pass(game);
     EXPECT_EQ(game.state.week, 2);  // a full week of 31 seconds before the next
 }
+
+// The time of day changing under a running game: weeks keep their real length.
+struct WallClockChange {
+    const char* name;
+    double wall_at_start;  // seconds since midnight when the week begins
+    double step;           // the wall clock set this far, 10 s into the week
+};
+
+void PrintTo(const WallClockChange& c, std::ostream* out) { *out << c.name; }
+
+class WallClockChanges : public MainLoop, public testing::WithParamInterface<WallClockChange> {};
+
+TEST_P(WallClockChanges, AWeekLastsSixtyOneMinusSpeedSecondsOfRealTime) {
+    const WallClockChange c = GetParam();
+    backend.set_seconds_since_midnight(c.wall_at_start);
+    game.week_clock.restart(kit_monotonic_clock(), game.state.speed);  // a week of 31 s
+    const double start = backend.now();
+    while (backend.now() - start < 10.0) main_loop_pass(game);
+    backend.set_seconds_since_midnight(kit_clock() + c.step);
+    while (backend.now() - start < 30.8) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 1) << "no week before its 31 seconds";
+    while (backend.now() - start < 31.2) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 2) << "the week ends after 31 seconds";
+    while (backend.now() - start < 61.8) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 2);
+    while (backend.now() - start < 62.4) main_loop_pass(game);
+    EXPECT_EQ(game.state.week, 3) << "and the next one a full week later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WallClockChanges,
+                         testing::Values(WallClockChange{"BackwardHour", 10 * 3600.0, -3600.0},
+                                         WallClockChange{"ForwardHour", 10 * 3600.0, 3600.0},
+                                         WallClockChange{"Midnight", 86400.0 - 15.0, 0.0},
+                                         WallClockChange{"BackwardHourAcrossMidnight", 1800.0, -3600.0}),
+                         [](const testing::TestParamInfo<WallClockChange>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MainLoop, FirstBirthIsAnnouncedOnce) {
     game.state.first_birth_mark = 1;

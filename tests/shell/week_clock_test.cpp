@@ -2,55 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct WeekLength {
     int speed;
-    float seconds;
+    double seconds;
 };
+
+void PrintTo(const WeekLength& c, std::ostream* out) { *out << "speed " << c.speed << ", " << c.seconds << " s"; }
 
 class WeekClockLength : public testing::TestWithParam<WeekLength> {};
 
 TEST_P(WeekClockLength, WeekLastsSixtyOneMinusSpeedSeconds) {
     const WeekLength c = GetParam();
     WeekClock clock;
-    clock.restart(1000.0f, c.speed);
-    EXPECT_FALSE(clock.due(1000.0f + c.seconds - 0.25f));
-    EXPECT_TRUE(clock.due(1000.0f + c.seconds));
+    clock.restart(1000.0, c.speed);
+    EXPECT_FALSE(clock.due(1000.0 + c.seconds - 0.25));
+    EXPECT_TRUE(clock.due(1000.0 + c.seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, WeekClockLength,
-                         testing::Values(WeekLength{30, 31.0f}, WeekLength{60, 1.0f}, WeekLength{1, 60.0f}));
-
-TEST(WeekClock, DeadlineSetBeforeMidnightFallsDueAfterIt) {
-    WeekClock clock;
-    clock.restart(86390.0f, 30);  // due 21 seconds into the new day
-    EXPECT_FALSE(clock.due(86399.0f));
-    EXPECT_FALSE(clock.due(5.0f));
-    EXPECT_FALSE(clock.due(20.5f));
-    EXPECT_TRUE(clock.due(21.0f));
-}
-
-TEST(WeekClock, WeeksKeepTheirLengthAfterMidnight) {
-    WeekClock clock;
-    clock.restart(86000.0f, 30);
-    EXPECT_TRUE(clock.due(86031.0f));
-    clock.restart(86390.0f, 30);
-    EXPECT_TRUE(clock.due(21.0f));
-    clock.restart(21.0f, 30);
-    EXPECT_FALSE(clock.due(51.0f));
-    EXPECT_TRUE(clock.due(52.0f));
-}
+                         testing::Values(WeekLength{30, 31.0}, WeekLength{60, 1.0}, WeekLength{1, 60.0}),
+                         [](const testing::TestParamInfo<WeekLength>& info) {
+                             return "Speed" + std::to_string(info.param.speed);
+                         });
 
 TEST(WeekClock, LongAbsenceGivesOneDueDeadline) {
     // Five minutes in a screen: the deadline is long past, and after the turn
     // the next week is a full week away again.
     WeekClock clock;
-    clock.restart(100.0f, 30);
-    EXPECT_TRUE(clock.due(400.0f));
-    clock.restart(400.0f, 30);
-    EXPECT_FALSE(clock.due(430.0f));
-    EXPECT_TRUE(clock.due(431.0f));
+    clock.restart(100.0, 30);
+    EXPECT_TRUE(clock.due(400.0));
+    clock.restart(400.0, 30);
+    EXPECT_FALSE(clock.due(430.0));
+    EXPECT_TRUE(clock.due(431.0));
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "shell/check_report.h"
+
+#include "kit/kit.h"
+
+namespace {
+
+constexpr int kTextForeground = 15;  // bright white
+constexpr int kTextBackground = 0;   // on black
+
+}  // namespace
+
+void report_check_failure(std::string_view title, std::span<const std::string> lines) {
+    kit_text_mode();
+    kit_text_colour(kTextForeground, kTextBackground);
+    kit_text_clear();
+    for (const std::string& line : lines) kit_text_print_line(line);
+    if (kit_input_is_terminal()) {
+        kit_text_wait_key();
+        return;
+    }
+    // Started from a desktop launcher: nobody reads the standard output.
+    if (kit_message_box(title, lines)) return;
+    for (const std::string& line : lines) kit_text_print_error_line(line);
+}
+
+std::string no_display_line() {
+    const std::string reason = kit_display_failure();
+    if (reason.empty()) return {};
+    return "No display could be opened: " + reason + ".";
+}
