@@ -60,6 +60,8 @@ TEST(GameSoak, TwoHundredYearsOfRandomPlayKeepTheColonyWhole) {
         auto game = std::make_unique<Game>();
         ASSERT_EQ(start_game(*game), 0) << "game " << record.games;
         ++record.games;
+        // The monkey's player first sets the fastest weeks; it may change them later.
+        game->state.speed = 60;
         for (;;) {
             monkey.keep_scripted(1200.0);
             monkey.skip_quiet(4.0);

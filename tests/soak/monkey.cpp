@@ -17,6 +17,14 @@ struct Area {
 constexpr std::array<Area, 5> kMenuButtons = {{
     {10, 33, 89, 60}, {10, 61, 89, 88}, {10, 89, 89, 116}, {10, 117, 89, 144}, {10, 145, 89, 172},
 }};
+// The controls that close a screen without a key: the roster's Close, the
+// construction menu's OK and Cancel, the status screen's OK. On the map they
+// are harmless clicks on the land. Only Close or Escape leave the roster, so
+// its Close comes up most.
+constexpr std::array<Area, 6> kClosers = {{
+    {479, 101, 507, 129}, {479, 101, 507, 129}, {479, 101, 507, 129},
+    {230, 357, 310, 385}, {330, 357, 410, 385}, {380, 342, 460, 369},
+}};
 constexpr std::array<Area, 4> kHotAreas = {{
     {125, 95, 165, 260},   // increase and decrease buttons
     {375, 280, 465, 372},  // Load, Save, OK
@@ -36,7 +44,7 @@ void Monkey::keep_scripted(double horizon) {
     if (scripted_until_ < backend_.now()) scripted_until_ = backend_.now();
     while (scripted_until_ < backend_.now() + horizon) {
         // Bursts of quick input, then a quiet stretch for the map.
-        scripted_until_ += uniform(0, 9) < 7 ? real(0.05, 0.6) : real(3.0, 25.0);
+        scripted_until_ += uniform(0, 9) < 7 ? real(0.05, 0.6) : real(1.0, 8.0);
         script_action(scripted_until_);
     }
 }
@@ -56,11 +64,15 @@ void Monkey::script_action(double at) {
     };
     int x = 0;
     int y = 0;
-    if (choice < 14) {
+    if (choice < 8) {
         // Mostly the four screens; Quit seldom, since it ends the game.
         const int button = uniform(0, 400) == 0 ? 4 : uniform(0, 3);
         point_in(kMenuButtons[static_cast<std::size_t>(button)], x, y);
         ++tally_.menu_clicks[button];
+        backend_.click(at, x, y, 0, real(0.02, 0.3));
+    } else if (choice < 20) {
+        point_in(kClosers[static_cast<std::size_t>(uniform(0, 5))], x, y);
+        ++tally_.clicks;
         backend_.click(at, x, y, 0, real(0.02, 0.3));
     } else if (choice < 44) {
         if (uniform(0, 2) == 0) {
