@@ -1,0 +1,20 @@
+#include "shell/files/held_signals.h"
+
+HeldSignals::HeldSignals() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &previous_xfsz_);
+    sigset_t all;
+    sigfillset(&all);
+    // Left unblocked: a blocked signal stays pending even while ignored, and
+    // would end the program once released.
+    sigdelset(&all, SIGXFSZ);
+    ::sigprocmask(SIG_BLOCK, &all, &previous_mask_);
+}
+
+HeldSignals::~HeldSignals() {
+    // A SIGXFSZ raised meanwhile was discarded, not kept for later.
+    ::sigaction(SIGXFSZ, &previous_xfsz_, nullptr);
+    ::sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
+}
