@@ -46,7 +46,7 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string because(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string reason_now() { return std::strerror(errno); }
 
 mode_t current_umask() {
     const mode_t mask = ::umask(0);
@@ -62,16 +62,16 @@ std::string stage_file(const std::string& target, std::string_view bytes, unsign
     // already there, a link included.
     std::string name = target + ".XXXXXX";
     WriteDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
-    if (file.get() < 0) return because("a new file beside it cannot be created");
-    const auto fail = [&](const std::string& what) {
-        std::string reason = because(what);
+    if (file.get() < 0) return reason_now();
+    const auto fail = [&] {
+        std::string reason = reason_now();
         ::unlink(name.c_str());
         return reason;
     };
-    if (::fchmod(file.get(), static_cast<mode_t>(mode) & ~current_umask()) != 0) return fail("it cannot be written");
-    if (!write_all(file.get(), bytes)) return fail("it cannot be written");
+    if (::fchmod(file.get(), static_cast<mode_t>(mode) & ~current_umask()) != 0) return fail();
+    if (!write_all(file.get(), bytes)) return fail();
     // On the disk before the rename, so a crash never leaves a short file under the real name.
-    if (::fsync(file.get()) != 0 || !file.close()) return fail("it cannot be written");
+    if (::fsync(file.get()) != 0 || !file.close()) return fail();
     staged.temporary = std::move(name);
     return {};
 }
@@ -79,7 +79,7 @@ std::string stage_file(const std::string& target, std::string_view bytes, unsign
 std::string commit_staged(StagedFile& staged) {
     std::string reason;
     if (::rename(staged.temporary.c_str(), staged.target.c_str()) != 0) {
-        reason = because("it cannot be put in place");
+        reason = reason_now();
         ::unlink(staged.temporary.c_str());
     }
     staged.temporary.clear();

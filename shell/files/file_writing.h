@@ -15,8 +15,8 @@ struct StagedFile {
 };
 
 // Writes `bytes` to a fresh file beside `target` with permissions `mode`
-// (less the umask). Empty on success, otherwise the reason as the end of a
-// sentence; nothing is left behind on failure.
+// (less the umask). Empty on success, otherwise the system's reason ("No
+// space left on device"); nothing is left behind on failure.
 std::string stage_file(const std::string& target, std::string_view bytes, unsigned mode, StagedFile& staged);
 
 // Renames the staged file over its target. Empty on success, otherwise the
