@@ -71,7 +71,9 @@ TEST_P(DamagedPicture, IsNamedOnceWithItsReason) {
     EXPECT_EQ(load_picture(context, file), 0);  // loaded again: not named again
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "The picture " + file + " cannot be used: " + GetParam().reason + ".\n");
-    if (!GetParam().bytes) EXPECT_FALSE(fs::exists(file));  // reading never creates the file
+    if (!GetParam().bytes) {
+        EXPECT_FALSE(fs::exists(file));  // reading never creates the file
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
