@@ -27,7 +27,11 @@ std::string row_fault(std::string_view line) {
 std::string read_island_map(const std::string& path, TerrainMap& map) {
     const FileRead file = read_regular_file(path, kMaxIslandMapBytes);
     if (!file.ok()) return file.missing ? "the file is missing" : file.error;
-    const std::vector<std::string> lines = split_lines(file.bytes);
+    return island_map_from_text(file.bytes, map);
+}
+
+std::string island_map_from_text(std::string_view text, TerrainMap& map) {
+    const std::vector<std::string> lines = split_lines(text);
     if (lines.size() < static_cast<std::size_t>(kMapRows)) {
         return "it has " + std::to_string(lines.size()) + " lines, " + std::to_string(kMapRows) + " are needed";
     }

@@ -2,6 +2,7 @@
 // Reading the island map file into the colony's TerrainMap.
 
 #include <string>
+#include <string_view>
 
 #include "colony/colony_state.h"
 
@@ -16,3 +17,5 @@ inline constexpr std::size_t kMaxIslandMapBytes = 64 * 1024;
 // line where there is one ("line 3 holds byte 0, which is not a printable
 // character"), ready for a message that names the file.
 std::string read_island_map(const std::string& path, TerrainMap& map);
+// The same for the file's bytes.
+std::string island_map_from_text(std::string_view text, TerrainMap& map);
