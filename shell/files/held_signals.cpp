@@ -1,5 +1,7 @@
 #include "shell/files/held_signals.h"
 
+#include <initializer_list>
+
 HeldSignals::HeldSignals() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
@@ -10,6 +12,8 @@ HeldSignals::HeldSignals() {
     // Left unblocked: a blocked signal stays pending even while ignored, and
     // would end the program once released.
     sigdelset(&all, SIGXFSZ);
+    // Faults of the program itself are never held: holding them is undefined.
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) sigdelset(&all, fault);
     ::sigprocmask(SIG_BLOCK, &all, &previous_mask_);
 }
 

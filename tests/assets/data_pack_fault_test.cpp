@@ -13,6 +13,7 @@
 
 #include "shell/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
+#include "tests/read_only_folder.h"
 
 namespace {
 
@@ -114,6 +115,18 @@ TEST_F(UnpackFault, AFullDiskWritesNothingAndSaysSo) {
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    expect_folder_as_it_was();
+}
+
+TEST_F(UnpackFault, AReadOnlyFolderWritesNothingAndSaysSo) {
+    make_lived_in_folder();
+    write_test_pack(kDataPackFile, all_working_entries());
+    const bool locked = lock_folder(work_, true);
+    const DataPackResult result = unpack_data_pack();
+    lock_folder(work_, false);
+    if (!locked) GTEST_SKIP() << "the folder cannot be made read-only here";
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.rfind("NEW-11.PCX cannot be written in this folder: ", 0), 0u) << result.message;
     expect_folder_as_it_was();
 }
 

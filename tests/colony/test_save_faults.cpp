@@ -20,6 +20,7 @@
 #include "colony/saved_game.h"
 #include "tests/colony/colony_fixtures.h"
 #include "tests/colony/temp_folder.h"
+#include "tests/read_only_folder.h"
 
 namespace {
 
@@ -110,13 +111,15 @@ TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsTheEarlierSave) {
     EXPECT_FALSE(save_game(new_game(1), folder.file("missing/OSTMERE.SAV"), why));
     EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
 
-    if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const bool locked = lock_folder(folder.path(), true);
     const bool saved = save_game(new_game(2), path, why);
-    fs::permissions(folder.path(), fs::perms::owner_all);
+    lock_folder(folder.path(), false);
+    if (!locked) GTEST_SKIP() << "the folder cannot be made read-only here";
     EXPECT_FALSE(saved);
-    EXPECT_NE(why.find("Permission denied"), std::string::npos) << why;
+    EXPECT_TRUE(why.find("Permission denied") != std::string::npos ||
+                why.find("Operation not permitted") != std::string::npos) << why;
     EXPECT_EQ(read_bytes(path), earlier);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"OSTMERE.SAV"});
 }
 
 // Signals arrive over and over while a child saves a full colony again and
