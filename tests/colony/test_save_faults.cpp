@@ -130,6 +130,7 @@ TEST(SaveFaults, ASignalDuringASaveLeavesNoTemporaryFile) {
         const std::string path = folder.file("OSTMERE.SAV");
         const int status = in_child([&] {
             const ColonyState colony = full_colony(5);
+            if (!save_game(colony, path)) return 1;
             ::signal(signal, SIG_DFL);
             // The timer raises the signal a few milliseconds into the saving.
             itimerval timer{};
