@@ -155,6 +155,10 @@ struct FruitTree {
     friend bool operator==(const FruitTree&, const FruitTree&) = default;
 };
 
+// The longest map row the map file and the saved game accept (a row has 32
+// letters; the rest is room for scenery no rule reads).
+inline constexpr std::size_t kMaxMapRowLength = 255;
+
 // 24 rows of tile letters; character c of row r (both from 1) is tile (c, r).
 struct TerrainMap {
     std::array<std::string, kMapRows + 1> rows;  // row 0 unused

@@ -3,13 +3,12 @@
 // a line; a text item has its leading blanks skipped and ends at a comma or at
 // the end of the line.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 std::string read_text_item(std::string_view line);
 
-// The lines of a file (ended by CR LF, LF or CR; a last line without an end
-// counts), or nullopt when the file cannot be opened.
-std::optional<std::vector<std::string>> read_file_lines(const std::string& path);
+// The lines of a file's text (ended by CR LF, LF or CR; a last line without
+// an end counts).
+std::vector<std::string> split_lines(std::string_view text);

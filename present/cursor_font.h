@@ -16,10 +16,11 @@ inline constexpr std::size_t kFontGlyphHeight = 16;
 
 // Read the cursor file and hand its first 386 bytes to the kit. A missing or
 // short file, or one the kit refuses (hot spot out of range), leaves the
-// current cursor in place. True when the new cursor was installed.
+// current cursor in place and is named on standard error with the reason.
+// True when the new cursor was installed.
 bool load_cursor(const std::filesystem::path& file);
 
 // Read the font file and install it for every later text (the bytes 8 and 16
 // in front of its 4096 bytes). A missing or short file leaves the current font
-// in place. True when the font was installed.
+// in place and is named on standard error. True when the font was installed.
 bool load_help_font(const std::filesystem::path& file);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "present/file_faults.h"
 #include "present/image_buffers.h"
 
 struct DrawContext {
@@ -13,4 +14,6 @@ struct DrawContext {
     std::int16_t label_colour = 0;
     // Never changed: labels have a black shadow.
     std::int16_t label_shadow_colour = 0;
+    // Pictures already named as unusable on standard error.
+    ReportedFiles reported_pictures;
 };

@@ -14,6 +14,8 @@ inline constexpr int kSpriteTransparent = 15;
 
 // Display a PCX picture with its top-left corner at (0, 0) of the active page.
 // Returns the kit's status (1 whole picture), which no caller needs to look at.
+// A picture that cannot be drawn (missing, not a file, damaged) is named once
+// on standard error with the reason; the game goes on without it.
 int load_picture(DrawContext& context, const std::string& file);
 
 // Draw a sprite with its top-left tile at (column, row) on page Shown or

@@ -11,6 +11,7 @@
 #include "present/tile_grid.h"
 #include "screens/screens.h"
 #include "shell/datapack/data_pack.h"
+#include "shell/datapack/end_signals.h"
 #include "shell/game_run.h"
 
 namespace {
@@ -109,6 +110,7 @@ int shut_down() {
 }
 
 int run_game(Game& game) {
+    forward_end_signals();
     const int start_status = start_game(game);
     if (start_status != 0) return start_status;
     kit_set_quit_handler(end_on_window_close);

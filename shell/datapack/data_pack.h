@@ -29,10 +29,10 @@ inline constexpr std::array<std::string_view, kWorkingFileCount> kWorkingFiles =
 // well under half of it); a pack entry above it is not one of ours.
 inline constexpr long long kMaxWorkingFileBytes = 4LL * 1024 * 1024;
 
-// The name the unpacker writes each file under before it renames it into
-// place, so that an interrupted run never leaves half a file under a real
-// name. A stale one from a crashed run is simply overwritten.
-inline constexpr const char* kUnpackTempFile = ".ostmere-unpack.tmp";
+// The pack itself, and what it may unpack to: far above the real pack (well
+// under a megabyte), far below what would strain the machine.
+inline constexpr std::size_t kMaxDataPackBytes = 16u * 1024 * 1024;
+inline constexpr std::size_t kMaxUnpackedPackBytes = 64u * 1024 * 1024;
 
 constexpr bool is_working_file(std::string_view name) {
     for (std::string_view known : kWorkingFiles) {
@@ -45,20 +45,23 @@ struct DataPackResult {
     bool ok = false;
     // Why the pack could not be used, as a sentence naming the file; empty when ok.
     std::string message;
-    // Working files written (a name that occurs twice counts twice).
+    // Working-file entries taken from the pack (a name that occurs twice
+    // counts twice); they are in the folder only when ok.
     int files_written = 0;
-    // Entries left alone: unknown names, paths with a folder part, links,
-    // devices, oversized entries.
+    // Entries left alone: unknown names, paths with a folder part, symbolic
+    // links, links to anything but an earlier working file, devices,
+    // oversized entries.
     int entries_skipped = 0;
 };
 
 // Unpacks the pack into the current folder, replacing files of the same
 // name. Only the 25 working names are written, each as a regular file with
-// mode 0644. ok is true when the pack was read to its end and held every
-// working file; otherwise message says why (missing pack, unreadable or
-// damaged pack, a working file the pack lacks, a file that cannot be
-// written). Files completed before a failure stay in place; the next start
-// overwrites them.
+// mode 0644; "./NAME" is the same name, and a hard link to a working file
+// earlier in the pack gives a copy of it. ok is true when the pack was read
+// to its end, its checksum verified, and it held every working file;
+// otherwise message says why (missing, unreadable or damaged pack, a working
+// file the pack lacks or holds in a form not used, a file that cannot be
+// written) and the folder is as it was: no working file of this run is left.
 [[nodiscard]] DataPackResult unpack_data_pack(const std::string& pack_path = kDataPackFile);
 
 // Deletes the 25 working files from the current folder in the table's order.

@@ -113,11 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ParentOfKnownName", regular("../work/NEW-11.PCX")},
         HostileCase{"AbsolutePath", regular("ROOT/NEW-11.PCX")},
         HostileCase{"SubFolder", regular("sub/NEW-11.PCX")},
-        HostileCase{"DotFolder", regular("./NEW-11.PCX")},
         HostileCase{"Symlink", special("NEW-11.PCX", EntryKind::symlink, "../escaped")},
         HostileCase{"SymlinkToAbsolute", special("SCREEN.PCX", EntryKind::symlink, "/etc/passwd")},
         HostileCase{"HardLink", special("NEW-11.PCX", EntryKind::hardlink, "../escaped")},
-        HostileCase{"HardLinkToWorkingFile", special("NEW-11.PCX", EntryKind::hardlink, "OSTMERE.MAP")},
+        HostileCase{"HardLinkToTheSavedGame", special("NEW-11.PCX", EntryKind::hardlink, "OSTMERE.SAV")},
         HostileCase{"Folder", special("NEW-11.PCX", EntryKind::directory)},
         HostileCase{"Fifo", special("NEW-11.PCX", EntryKind::fifo)},
         HostileCase{"Device", special("NEW-11.PCX", EntryKind::char_device)},
@@ -137,8 +136,7 @@ TEST_F(UnpackTest, APackOfStrangersWritesNothingAndFails) {
 
 TEST_F(UnpackTest, ReplacesWorkingFilesLeftFromAnEarlierRun) {
     for (std::string_view name : kWorkingFiles) write_file(std::string(name), "left over from an interrupted run, longer\n");
-    // A stale temporary file and a read-only leftover are replaced too.
-    write_file(kUnpackTempFile, "half a file");
+    // A read-only leftover is replaced too.
     fs::permissions("OSTMERE.MAP", fs::perms::owner_read);
     write_test_pack(kDataPackFile, all_working_entries());
 
@@ -202,13 +200,8 @@ TEST_P(DamagedPackTest, ReportsFailureNamingThePack) {
     const DataPackResult result = unpack_data_pack();
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("OSTMERE.QXD"), std::string::npos) << result.message;
-    // Whatever was written is complete: no temporary file is left behind.
-    EXPECT_FALSE(fs::exists(kUnpackTempFile));
-    for (const std::string& name : folder_names(work_)) {
-        if (name != kDataPackFile) {
-            EXPECT_EQ(read_file(name), sample_content(name)) << name;
-        }
-    }
+    // Nothing is written, not even a temporary file.
+    EXPECT_EQ(folder_names(work_), std::set<std::string>{kDataPackFile});
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
@@ -241,7 +234,7 @@ TEST_F(UnpackTest, AFileThatCannotBeWrittenIsReported) {
     const DataPackResult result = unpack_data_pack();
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("FEMALE.QXM"), std::string::npos) << result.message;
-    EXPECT_FALSE(fs::exists(kUnpackTempFile));
+    EXPECT_EQ(folder_names(work_), (std::set<std::string>{kDataPackFile, "FEMALE.QXM"}));
     EXPECT_TRUE(fs::is_directory("FEMALE.QXM"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <regex>
@@ -174,6 +175,74 @@ TEST(Sim, AFailedSaveIsReported) {
     const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such/folder.sav")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(lines(run.err).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Files from a hostile folder: each gives one line naming the file and the
+// reason, at once, and no file is ever removed or created.
+TEST(Sim, SpecialAndDamagedFilesAreRefusedAtOnceWithTheirReason) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("folder"));
+    ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    write_bytes(folder.file("empty.sav"), "");
+    write_bytes(folder.file("nul.map"), std::string("EE\0E\r\n", 6) + [] {
+        std::string rows;
+        for (int r = 2; r <= 24; ++r) rows += "EEEE\r\n";
+        return rows;
+    }());
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;  // the whole message line
+    };
+    const Case cases[] = {
+        {{"--map", folder.file("folder")},
+         "ostmere-sim: cannot read the island map '" + folder.file("folder") + "': it is a folder, not a file"},
+        {{"--map", folder.file("fifo")},
+         "ostmere-sim: cannot read the island map '" + folder.file("fifo") + "': it is a pipe, not a file"},
+        {{"--map", "/dev/zero"}, "ostmere-sim: cannot read the island map '/dev/zero': it is a device, not a file"},
+        {{"--map", folder.file("nul.map")},
+         "ostmere-sim: cannot read the island map '" + folder.file("nul.map") +
+             "': line 1 holds byte 0 at column 3, which is not a printable character"},
+        {{"--load", folder.file("folder")},
+         "ostmere-sim: cannot load the saved game: " + folder.file("folder") + ": it is a folder, not a file"},
+        {{"--load", folder.file("fifo")},
+         "ostmere-sim: cannot load the saved game: " + folder.file("fifo") + ": it is a pipe, not a file"},
+        {{"--load", folder.file("empty.sav")},
+         "ostmere-sim: cannot load the saved game: " + folder.file("empty.sav") + ": it is empty"},
+        {{"--load", folder.file("missing.sav")},
+         "ostmere-sim: cannot load the saved game: " + folder.file("missing.sav") + ": it is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const SimRun run = run_sim(folder, c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.expected + "\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.file("empty.sav")));  // refused, not removed
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing.sav")));
+}
+
+TEST(Sim, ARefusedSaveNamesTheLineAndTheItem) {
+    TempFolder folder;
+    std::string text = saved_game_text(stable_colony());
+    std::size_t year = 0;  // the start of line 26, after the map rows and the week
+    for (int line = 0; line < 25; ++line) year = text.find("\r\n", year) + 2;
+    text.replace(year, text.find("\r\n", year) - year, " 40000 ");
+    write_bytes(folder.file("bad.sav"), text);
+    const SimRun run = run_sim(folder, {"--load", folder.file("bad.sav")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "ostmere-sim: cannot load the saved game: " + folder.file("bad.sav") +
+                           " line 26: year 40000 is out of range\n");
+}
+
+TEST(Sim, AFailedSaveNamesTheReason) {
+    TempFolder folder;
+    const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such.sav")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ostmere-sim: " + folder.file("no/such.sav") + " could not be saved: No such file or directory\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // new year and one at the end, then "lost", "won" or "running".
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "colony/colony_state.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kBadInput = 2;
 constexpr int kCannotWrite = 1;
+constexpr int kInternalFailure = 3;
 
 void print_state_line(const ColonyState& s, int births, int deaths) {
     std::printf("year=%d week=%d women=%d births=%d deaths=%d rocks=%d wood=%d fruit=%d grain=%d water=%d "
@@ -51,9 +53,7 @@ const char* result_word(TurnResult result) {
     return "running";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     const auto parsed = parse_sim_options(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     ColonyState state;
     Random random(options.seed);
     if (options.load) {
-        if (!load_game(*options.load, state)) {
-            return fail("cannot load the saved game '" + *options.load + "': it is missing, empty or damaged");
+        // The player's files are left as they are: an empty one is refused, not removed.
+        if (std::string why; !load_game(*options.load, state, EmptySave::Keep, why)) {
+            return fail("cannot load the saved game: " + why);
         }
     } else {
         const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
@@ -86,9 +87,24 @@ int main(int argc, char** argv) {
     std::printf("%s\n", result_word(result));
     std::fflush(stdout);
 
-    if (options.save && !save_game(state, *options.save)) {
-        std::fprintf(stderr, "ostmere-sim: cannot write the saved game '%s'\n", options.save->c_str());
+    if (std::string why; options.save && !save_game(state, *options.save, why)) {
+        std::fprintf(stderr, "ostmere-sim: %s\n", why.c_str());
         return kCannotWrite;
     }
     return 0;
+}
+
+}  // namespace
+
+// Nothing thrown may end the program unexplained: a failure the code did not
+// foresee (memory exhausted, say) still ends with one line and a status.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ostmere-sim: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "ostmere-sim: an unknown failure\n");
+    }
+    return kInternalFailure;
 }

@@ -1,0 +1,25 @@
+#include "shell/datapack/end_signals.h"
+
+#include <signal.h>
+#include <initializer_list>
+#include <unistd.h>
+
+namespace {
+
+// Only async-signal-safe calls here: the signal is handed on as SIGTERM,
+// which then has whatever effect SIGTERM has at that moment.
+void hand_on_as_terminate(int) { ::kill(::getpid(), SIGTERM); }
+
+}  // namespace
+
+void forward_end_signals() {
+    struct sigaction forward {};
+    forward.sa_handler = hand_on_as_terminate;
+    sigemptyset(&forward.sa_mask);
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        // A signal ignored from the start (as nohup does for SIGHUP) stays ignored.
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &forward, nullptr);
+    }
+}
