@@ -19,11 +19,10 @@ bool is_plain_picture_name(std::string_view name) {
     return name.find('\0') == std::string_view::npos;
 }
 
-void show_help_picture(const std::string& name) {
+void show_help_picture(ViewerState& viewer, const std::string& name) {
     if (!is_plain_picture_name(name)) return;
-    // Decode once without drawing, so that a damaged file draws nothing.
-    if (kit_pcx_put(kModeNone, kPictureX, kPictureY, name) != 1) return;
-    kit_pcx_put(kModeSet, kPictureX, kPictureY, name);
+    // A damaged file draws nothing: the panel stays as it was.
+    put_picture_file(kModeSet, kPictureX, kPictureY, name, viewer.reported_pictures);
 }
 
 void show_help_page(ViewerState& viewer) {
@@ -40,7 +39,7 @@ void show_help_page(ViewerState& viewer) {
         if (line.starts_with(kPictureMarker)) {
             kit_draw_text(kModeSet, kHighlightColour, kPageColour, kSeePicture, kRowX, y);
             if (!picture_shown) {
-                show_help_picture(std::string(line.substr(kPictureMarker.size())));
+                show_help_picture(viewer, std::string(line.substr(kPictureMarker.size())));
                 picture_shown = true;
             }
         } else if (line.starts_with(kHighlightMarker)) {

@@ -28,7 +28,7 @@ bool is_plain_picture_name(std::string_view name);
 
 // Puts the picture at the top left of the picture panel when the file decodes
 // whole; a missing or damaged picture leaves the panel as it was.
-void show_help_picture(const std::string& name);
+void show_help_picture(ViewerState& viewer, const std::string& name);
 
 // The scroll track and the thumb for the page's place in the text; with no
 // text loaded there is no thumb.

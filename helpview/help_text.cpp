@@ -1,16 +1,24 @@
 // Reading a help text into the viewer's lines.
-#include <fstream>
+#include <sstream>
 
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
+#include "shell/files/file_reading.h"
 
 using namespace viewer_layout;
+
+namespace {
+// 5000 lines of a full row each, with room to spare.
+constexpr std::size_t kMaxHelpTextBytes = 1024 * 1024;
+}  // namespace
 
 void load_help_text(ViewerState& viewer, const std::string& file) {
     const int previous_count = viewer.line_count;
     int count = 0;
     bool ended = false;
-    std::ifstream in(file, std::ios::binary);
+    // Read whole and without blocking: a FIFO or a device in its place is an
+    // unreadable text (an empty page), never a hang.
+    std::istringstream in(read_regular_file(file, kMaxHelpTextBytes).bytes);
     std::string line;
     while (in && count < kMaxHelpLines && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -2,9 +2,11 @@
 #include "helpview/viewer_hardware_check.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "kit/kit.h"
+#include "shell/check_report.h"
 
 namespace {
 
@@ -12,8 +14,7 @@ namespace {
 enum Mark { kProcessor, kCard, kMemory, kMode, kMouse, kMarkCount };
 
 constexpr int kLeastProcessorClass = 386;
-constexpr int kTextForeground = 7;  // light grey
-constexpr int kTextBackground = 0;
+constexpr std::string_view kBoxTitle = "Ostmere Help";
 
 struct Message {
     Mark mark;
@@ -46,14 +47,17 @@ bool check_viewer_hardware(int minimum_video_memory_kb) {
     for (bool mark : marks) any = any || mark;
     if (!any) return true;
 
-    kit_text_mode();
-    kit_text_colour(kTextForeground, kTextBackground);
-    kit_text_clear();
+    std::array<std::string, kMarkCount + 2> lines;
+    std::size_t count = 0;
     for (const Message& message : kMessages) {
-        if (marks[message.mark]) kit_text_print_line(message.text);
+        if (marks[message.mark]) lines[count++] = std::string(message.text);
     }
-    kit_text_print_line(kClosingLine);
+    lines[count++] = std::string(kClosingLine);
+    if (marks[kCard]) {
+        std::string cause = no_display_line();
+        if (!cause.empty()) lines[count++] = std::move(cause);
+    }
     // A viewer started from a desktop launcher has nobody at a terminal: never hang.
-    if (kit_input_is_terminal()) kit_text_wait_key();
+    report_check_failure(kBoxTitle, std::span<const std::string>(lines.data(), count), kCheckTextLightGrey);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "present/cursor_font.h"
 #include "shell/datapack/data_pack.h"
+#include "shell/datapack/end_signals.h"
 
 using namespace viewer_layout;
 
@@ -27,14 +28,14 @@ void put_arrow(const ViewerState& viewer, int button, KitConstBuffer arrow) {
 void load_pictures(ViewerState& viewer) {
     kit_set_visible_page(0, 0, kScratchPage);
     kit_set_active_page(kShownPage);
-    kit_pcx_put(kModeSet, kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpPicture);
-    kit_pcx_put(kModeSet, kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownPicture);
+    put_picture_file(kModeSet, kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpPicture, viewer.reported_pictures);
+    put_picture_file(kModeSet, kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownPicture, viewer.reported_pictures);
     kit_block_get(kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpArea.x2, kArrowUpArea.y2, viewer.arrow_up_image);
     kit_block_get(kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownArea.x2, kArrowDownArea.y2,
                   viewer.arrow_down_image);
-    kit_pcx_put(kModeSet, 0, 0, kBackgroundPicture);
+    put_picture_file(kModeSet, 0, 0, kBackgroundPicture, viewer.reported_pictures);
     kit_set_active_page(kCleanPage);
-    kit_pcx_put(kModeSet, 0, 0, kBackgroundPicture);
+    put_picture_file(kModeSet, 0, 0, kBackgroundPicture, viewer.reported_pictures);
     kit_set_visible_page(0, 0, kShownPage);
     kit_set_active_page(kShownPage);
 }
@@ -97,6 +98,7 @@ int shut_down_viewer() {
 }
 
 int run_viewer(ViewerState& viewer) {
+    forward_end_signals();
     const int start_status = start_viewer(viewer);
     if (start_status != 0) return start_status;
     kit_set_quit_handler(end_on_window_close);

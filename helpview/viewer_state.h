@@ -8,6 +8,7 @@
 #include <string>
 
 #include "helpview/viewer_layout.h"
+#include "present/file_faults.h"
 
 inline constexpr std::size_t kHotKeyLength = 2;
 inline constexpr std::size_t kLabelLength = 80;
@@ -50,4 +51,6 @@ struct ViewerState {
     std::array<std::uint16_t, 5001> thumb_buffer{};
     std::array<std::uint16_t, 351> arrow_up_image{};
     std::array<std::uint16_t, 351> arrow_down_image{};
+    // The pictures already named on standard error as unusable.
+    ReportedFiles reported_pictures;
 };

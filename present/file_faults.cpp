@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "kit/kit.h"
+#include "kit/pcx_reader.h"
+#include "shell/files/file_reading.h"
+
 namespace {
 
 constexpr std::size_t kPcxHeaderBytes = 128;
@@ -34,4 +38,15 @@ bool ReportedFiles::first_report(std::string_view file) {
     if (std::find(names_.begin(), end, file) != end || count_ == kCapacity) return false;
     names_[count_++] = std::string(file);
     return true;
+}
+
+int put_picture_file(int mode, int x, int y, const std::string& file, ReportedFiles& reported) {
+    const FileRead read = read_regular_file(file, kMaxPictureFileBytes);
+    const std::span<const std::uint8_t> pixels(reinterpret_cast<const std::uint8_t*>(read.bytes.data()),
+                                               read.bytes.size());
+    const int status = read.ok() ? kit_pcx_put_bytes(mode, x, y, pixels) : 0;
+    if (status != 1 && reported.first_report(file)) {
+        report_unusable_file("picture", file, read.ok() ? pcx_fault(pixels) : read.error);
+    }
+    return status;
 }

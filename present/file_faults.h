@@ -35,3 +35,9 @@ private:
     std::array<std::string, kCapacity> names_{};
     std::size_t count_ = 0;
 };
+
+// Read a PCX file from outside (refused at once when it is not a plain file
+// or too large) and put it at (x, y) of the active page with the mode; a file
+// that does not decode whole draws nothing. A failure is named on standard
+// error the first time for each file. Returns the kit's status (1 whole picture).
+int put_picture_file(int mode, int x, int y, const std::string& file, ReportedFiles& reported);

@@ -3,7 +3,6 @@
 #include "kit/kit.h"
 #include "kit/pcx_reader.h"
 #include "present/file_faults.h"
-#include "shell/files/file_reading.h"
 #include "present/tile_grid.h"
 
 namespace {
@@ -21,16 +20,7 @@ void put_sheet_piece(ImageBuffers& buffers, int x1, int y1, int x, int y, Screen
 }  // namespace
 
 int load_picture(DrawContext& context, const std::string& file) {
-    // Read here rather than by the kit, so that a FIFO or a huge file in its
-    // place is refused at once and the reason can be named.
-    const FileRead read = read_regular_file(file, kMaxPictureFileBytes);
-    const std::span<const std::uint8_t> pixels(reinterpret_cast<const std::uint8_t*>(read.bytes.data()),
-                                               read.bytes.size());
-    const int status = read.ok() ? kit_pcx_put_bytes(kModeSet, 0, 0, pixels) : 0;
-    if (status != 1 && context.reported_pictures.first_report(file)) {
-        report_unusable_file("picture", file, read.ok() ? pcx_fault(pixels) : read.error);
-    }
-    return status;
+    return put_picture_file(kModeSet, 0, 0, file, context.reported_pictures);
 }
 
 void copy_from_sheet(const SheetRect& rect, KitBuffer buffer) {

@@ -4,14 +4,13 @@
 
 namespace {
 
-constexpr int kTextForeground = 15;  // bright white
-constexpr int kTextBackground = 0;   // on black
+constexpr int kTextBackground = 0;  // black
 
 }  // namespace
 
-void report_check_failure(std::string_view title, std::span<const std::string> lines) {
+void report_check_failure(std::string_view title, std::span<const std::string> lines, int colour) {
     kit_text_mode();
-    kit_text_colour(kTextForeground, kTextBackground);
+    kit_text_colour(colour, kTextBackground);
     kit_text_clear();
     for (const std::string& line : lines) kit_text_print_line(line);
     if (kit_input_is_terminal()) {

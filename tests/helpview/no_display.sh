@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without any display the viewer reports its shortcomings in text mode and
 # ends at once (its input is not a terminal, so it does not wait for a key).
+# The lines go to standard error too, and a last line names the real cause.
 # Usage: no_display.sh <game folder>
 set -euo pipefail
 game_dir=$1
@@ -9,8 +10,9 @@ trap 'rm -rf "$work"' EXIT
 cp "$game_dir/OSTMERE.QXD" "$work/"
 cd "$work"
 status=0
-out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 "$game_dir/kestrin" </dev/null 2>&1) || status=$?
-echo "$out"
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 "$game_dir/kestrin" </dev/null >out.txt 2>err.txt || status=$?
+echo "== standard output"; cat out.txt
+echo "== standard error"; cat err.txt
 [ "$status" -ne 124 ] || { echo "the viewer hung"; exit 1; }
 [ "$status" -ne 0 ] || { echo "the viewer should fail without a display"; exit 1; }
 expected="This system does not have a compatible VESA SVGA video card.
@@ -18,6 +20,10 @@ This system has insufficient video memory for this program.
 This program requires an installed DOS mouse driver.
 The program was unable to switch to the 640x480 video mode.
 PRESS ANY KEY TO RETURN TO THE OPERATING SYSTEM"
-grep -F -x -f <(echo "$expected") <<<"$out" > "$work/found" || true
-[ "$(cat "$work/found")" = "$expected" ] || { echo "the lines or their order differ"; exit 1; }
+for stream in out.txt err.txt; do
+    grep -F -x -f <(echo "$expected") "$stream" > found || true
+    [ "$(cat found)" = "$expected" ] || { echo "the lines or their order differ on $stream"; exit 1; }
+    tail -n 1 "$stream" | grep -q "^No display could be opened: DISPLAY is not set" ||
+        { echo "$stream does not end with the line naming the cause"; exit 1; }
+done
 echo "viewer no-display test passed"

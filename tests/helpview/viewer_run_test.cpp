@@ -64,6 +64,8 @@ TEST_P(ViewerHardware, OneLinePerShortcomingInLightGreyOnBlack) {
     }
     std::vector<std::string> expected = c.lines;
     expected.push_back(kClosing);
+    // Without a display the last line names the real cause, not the video card.
+    if (!c.display) expected.push_back("No display could be opened: the headless backend has no display.");
     EXPECT_FALSE(passed);
     EXPECT_EQ(printed, expected);
     EXPECT_FALSE(backend.graphics_open());
