@@ -1,5 +1,6 @@
 // The monkey plays the whole game on the headless backend for two hundred
-// game years and more (new games are started when one ends): every menu
+// game years (fifty under the sanitizers; new games are started when one
+// ends): every menu
 // button, every screen, placements, sorts, occupations, settings, Save and
 // Load. After every weekly turn the colony must still hold together, the
 // pointer must be shown whenever the map runs, and every end must leave the
@@ -43,7 +44,7 @@ bool only_pack_and_save(const GameFolder& folder) {
 
 }  // namespace
 
-TEST(GameSoak, TwoHundredYearsOfRandomPlayKeepTheColonyWhole) {
+TEST(GameSoak, YearsOfRandomPlayKeepTheColonyWhole) {
     GameFolder folder{"soak"};
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
     const std::uint32_t seed = soak_seed();
