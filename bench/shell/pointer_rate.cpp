@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kit/backend.h"
+#include "kit/forwarding_backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "shell/game_run.h"
@@ -30,18 +30,13 @@ double cpu_seconds()
 
 // The window backend, counting the frames it is given and those in which
 // the pointer stands somewhere else than in the frame before.
-class CountingBackend final : public KitBackend {
+class CountingBackend final : public ForwardingBackend {
 public:
-    explicit CountingBackend(SdlBackend& inner) : inner_(inner) {}
+    explicit CountingBackend(SdlBackend& inner) : ForwardingBackend(inner) {}
 
     int presents = 0;
     int pointer_frames = 0;
 
-    bool display_available() override { return inner_.display_available(); }
-    int mouse_count() override { return inner_.mouse_count(); }
-    int joystick_count() override { return inner_.joystick_count(); }
-    bool open_graphics() override { return inner_.open_graphics(); }
-    void close_graphics() override { inner_.close_graphics(); }
     void present(std::span<const std::uint8_t> frame) override
     {
         ++presents;
@@ -50,11 +45,11 @@ public:
             shown_x_ = mouse_x_;
             shown_y_ = mouse_y_;
         }
-        inner_.present(frame);
+        ForwardingBackend::present(frame);
     }
     bool next_event(KitEvent& event) override
     {
-        if (!inner_.next_event(event)) {
+        if (!ForwardingBackend::next_event(event)) {
             return false;
         }
         if (event.type == KitEvent::Type::MouseMove) {
@@ -63,29 +58,8 @@ public:
         }
         return true;
     }
-    void wait(double seconds) override { inner_.wait(seconds); }
-    double monotonic_seconds() override { return inner_.monotonic_seconds(); }
-    float seconds_since_midnight() override { return inner_.seconds_since_midnight(); }
-    void play_music(std::string_view music, std::span<const KitTone> tones) override
-    {
-        inner_.play_music(music, tones);
-    }
-    void bell() override { inner_.bell(); }
-    void console_colour(int foreground, int background) override { inner_.console_colour(foreground, background); }
-    void console_clear() override { inner_.console_clear(); }
-    void console_print_line(std::string_view line) override { inner_.console_print_line(line); }
-    bool console_is_terminal() override { return inner_.console_is_terminal(); }
-    void console_wait_key() override { inner_.console_wait_key(); }
-    std::string display_failure() override { return inner_.display_failure(); }
-    void console_print_error_line(std::string_view line) override { inner_.console_print_error_line(line); }
-    bool show_message_box(std::string_view title, std::string_view text) override
-    {
-        return inner_.show_message_box(title, text);
-    }
-    void set_display_lost_handler(void (*handler)()) override { inner_.set_display_lost_handler(handler); }
 
 private:
-    SdlBackend& inner_;
     int mouse_x_ = 320;
     int mouse_y_ = 240;
     int shown_x_ = 320;
