@@ -59,6 +59,14 @@ constexpr int kLastQuietWeek = 50;
 constexpr int centre_x(int column) { return 20 * column - 10; }
 constexpr int centre_y(int row) { return 20 * row - 10; }
 
+ClickArea control_area(status_layout::Control control) {
+    for (const status_layout::ControlArea& c : status_layout::kControls) {
+        if (c.control == control) return c.area;
+    }
+    ADD_FAILURE() << "no such control";
+    return {};
+}
+
 class VillageSession : public testing::Test {
 protected:
     void SetUp() override {
@@ -85,7 +93,7 @@ protected:
     // The main loop runs until every scripted input has been read and a
     // moment more, so that the screen it opened has closed again.
     void play() {
-        while (backend.pending_events() > 0 || backend.now() < at_ + 0.5) pass();
+        while ((backend.pending_events() > 0 || backend.now() < at_ + 0.5) && !HasFatalFailure()) pass();
         at_ = backend.now();
     }
     // The main loop runs, weeks pass, until the colony is as wished.
@@ -135,9 +143,9 @@ protected:
     // The status screen: the speed's up button clicked until the fastest weeks, then OK.
     void fastest_weeks() {
         click(kMenuX, kStatusY);
-        const ClickArea up = status_layout::kControls[3].area;
+        const ClickArea up = control_area(status_layout::Control::SpeedUp);
         for (int s = game.state.speed; s < status_layout::kFastest; ++s) click((up.x1 + up.x2) / 2, (up.y1 + up.y2) / 2, 0.2);
-        const ClickArea ok = status_layout::kControls[0].area;
+        const ClickArea ok = control_area(status_layout::Control::Ok);
         click((ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
         play();
     }
@@ -206,6 +214,7 @@ TEST_F(VillageSession, AVillageBuiltThroughTheScreensIsTheMainScreenPicture) {
         wood_needed += construction::kind_entry(static_cast<int>(site.kind)).wood;
     }
     let_weeks_pass([&](const ColonyState& s) { return s.rocks >= rocks_needed && s.wood >= wood_needed; });
+    ASSERT_FALSE(HasFatalFailure());
     const int week_ordered = game.state.week;
     for (const Site& site : kLaterSites) {
         if (site.kind == BuildingKind::Plant) {
@@ -219,6 +228,7 @@ TEST_F(VillageSession, AVillageBuiltThroughTheScreensIsTheMainScreenPicture) {
     // Eighteen Laborers raise the Houses and the Plant side by side.
     give_work("888888888888888888");
     let_weeks_pass([](const ColonyState& s) { return s.built_houses == 2 && s.built_plants == 1; });
+    ASSERT_FALSE(HasFatalFailure());
     const int week_finished = game.state.week;
     // A few more weeks of life in the finished village.
     let_weeks_pass([&](const ColonyState& s) { return s.week >= week_finished + 3; });
@@ -226,6 +236,7 @@ TEST_F(VillageSession, AVillageBuiltThroughTheScreensIsTheMainScreenPicture) {
     // The pointer to rest on the cliffs, and the frame as shown.
     move(kRestX, kRestY);
     play();
+    ASSERT_FALSE(HasFatalFailure());
     const std::string dir = OSTMERE_SCREENSHOT_DIR;
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(kit_save_png(dir + "/main-screen.png"));
