@@ -140,11 +140,11 @@ TEST_F(Screenshots, MainScreenWithAVillage) {
     for (int pass = 0; pass < 24; ++pass) main_loop_pass(game);
     backend.move_mouse(backend.now(), 250, 150);
     kit_wait_retrace(1);
-    ASSERT_TRUE(kit_save_png(shot("main-screen.png")));
+    ASSERT_TRUE(kit_save_png(shot("every-building-stage.png")));
     ASSERT_TRUE(kit_save_page_png(2, shot("sprite-sheet.png")));
     ASSERT_TRUE(kit_save_page_png(1, shot("clean-background.png")));
 
-    const IndexedPicture main = read_shot(shot("main-screen.png"));
+    const IndexedPicture main = read_shot(shot("every-building-stage.png"));
     const IndexedPicture sheet = read_shot(shot("sprite-sheet.png"));
     const IndexedPicture clean = read_shot(shot("clean-background.png"));
     EXPECT_GT(main.distinct_colours(), 32);
