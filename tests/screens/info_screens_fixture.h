@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/forwarding_backend.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "colony/stages.h"
@@ -37,9 +38,9 @@ inline int at(const Page& page, int x, int y) {
     return page[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
 }
 
-class WatchingBackend final : public KitBackend {
+class WatchingBackend final : public ForwardingBackend {
 public:
-    explicit WatchingBackend(HeadlessBackend& inner) : inner_(inner) {}
+    explicit WatchingBackend(HeadlessBackend& inner) : ForwardingBackend(inner) {}
     ~WatchingBackend() override { kit_forget_backend(*this); }
     WatchingBackend(const WatchingBackend&) = delete;
     WatchingBackend& operator=(const WatchingBackend&) = delete;
@@ -52,7 +53,7 @@ public:
     void shoot_at_next_key(std::string path) { shot_path_ = std::move(path); }
 
     bool next_event(KitEvent& event) override {
-        if (!inner_.next_event(event)) return false;
+        if (!ForwardingBackend::next_event(event)) return false;
         if (event.type == KitEvent::Type::Key) {
             at_keys_.push_back(copy_page(0));
             if (!shot_path_.empty()) {
@@ -64,27 +65,7 @@ public:
         return true;
     }
 
-    bool display_available() override { return inner_.display_available(); }
-    int mouse_count() override { return inner_.mouse_count(); }
-    int joystick_count() override { return inner_.joystick_count(); }
-    bool open_graphics() override { return inner_.open_graphics(); }
-    void close_graphics() override { inner_.close_graphics(); }
-    void present(std::span<const std::uint8_t> frame) override { inner_.present(frame); }
-    void wait(double seconds) override { inner_.wait(seconds); }
-    double monotonic_seconds() override { return inner_.monotonic_seconds(); }
-    float seconds_since_midnight() override { return inner_.seconds_since_midnight(); }
-    void play_music(std::string_view music, std::span<const KitTone> tones) override {
-        inner_.play_music(music, tones);
-    }
-    void bell() override { inner_.bell(); }
-    void console_colour(int foreground, int background) override { inner_.console_colour(foreground, background); }
-    void console_clear() override { inner_.console_clear(); }
-    void console_print_line(std::string_view line) override { inner_.console_print_line(line); }
-    bool console_is_terminal() override { return inner_.console_is_terminal(); }
-    void console_wait_key() override { inner_.console_wait_key(); }
-
 private:
-    HeadlessBackend& inner_;
     std::vector<Page> at_keys_;
     std::vector<Page> at_releases_;
     std::string shot_path_;

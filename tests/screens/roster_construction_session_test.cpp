@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/forwarding_backend.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "present/sprite_sheet.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The headless backend, keeping the frame presented first at or after each
 // of the given times and writing it as a PNG.
-class ShotBackend final : public KitBackend {
+class ShotBackend final : public ForwardingBackend {
 public:
     struct Shot {
         double at;
@@ -26,7 +27,7 @@ public:
         std::vector<std::uint8_t> frame;
     };
 
-    explicit ShotBackend(HeadlessBackend& inner) : inner_(inner) {}
+    explicit ShotBackend(HeadlessBackend& inner) : ForwardingBackend(inner), inner_(inner) {}
     ~ShotBackend() override { kit_forget_backend(*this); }
     ShotBackend(const ShotBackend&) = delete;
     ShotBackend& operator=(const ShotBackend&) = delete;
@@ -35,7 +36,7 @@ public:
     const Shot& shot(std::size_t i) const { return shots_.at(i); }
 
     void present(std::span<const std::uint8_t> frame) override {
-        inner_.present(frame);
+        ForwardingBackend::present(frame);
         for (Shot& s : shots_) {
             if (!s.frame.empty() || inner_.now() + 1e-9 < s.at) continue;
             s.frame.assign(frame.begin(), frame.end());
@@ -43,25 +44,6 @@ public:
             EXPECT_TRUE(kit_save_png(std::string(OSTMERE_SCREENSHOT_DIR) + "/" + s.file));
         }
     }
-
-    bool display_available() override { return inner_.display_available(); }
-    int mouse_count() override { return inner_.mouse_count(); }
-    int joystick_count() override { return inner_.joystick_count(); }
-    bool open_graphics() override { return inner_.open_graphics(); }
-    void close_graphics() override { inner_.close_graphics(); }
-    bool next_event(KitEvent& event) override { return inner_.next_event(event); }
-    void wait(double seconds) override { inner_.wait(seconds); }
-    double monotonic_seconds() override { return inner_.monotonic_seconds(); }
-    float seconds_since_midnight() override { return inner_.seconds_since_midnight(); }
-    void play_music(std::string_view music, std::span<const KitTone> tones) override {
-        inner_.play_music(music, tones);
-    }
-    void bell() override { inner_.bell(); }
-    void console_colour(int foreground, int background) override { inner_.console_colour(foreground, background); }
-    void console_clear() override { inner_.console_clear(); }
-    void console_print_line(std::string_view line) override { inner_.console_print_line(line); }
-    bool console_is_terminal() override { return inner_.console_is_terminal(); }
-    void console_wait_key() override { inner_.console_wait_key(); }
 
 private:
     HeadlessBackend& inner_;
