@@ -9,7 +9,7 @@ GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
 
 PACKAGES := cmake make g++ pkg-config clang libclang-rt-14-dev \
-            libsdl2-dev libarchive-dev libpng-dev zlib1g-dev \
+            libsdl2-dev libx11-dev libarchive-dev libpng-dev zlib1g-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             console-setup-linux xvfb xauth xdotool imagemagick \
             x11-utils desktop-file-utils appstream dpkg-dev file lintian
