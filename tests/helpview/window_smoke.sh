@@ -4,6 +4,7 @@
 # folder holds what it held before. Needs a display (ctest runs under Xvfb).
 # Usage: window_smoke.sh <game folder> <screenshot.png>
 set -euo pipefail
+. "$(dirname "$0")/../window_escape.sh"
 game_dir=$1
 shot=$2
 
@@ -53,15 +54,7 @@ if [ "$(convert "$start_shot" "$shot" -metric AE -compare -format %[distortion] 
 fi
 
 status=0
-for _ in $(seq 1 15); do
-    window=$(find_window)
-    [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null || true
-    for _ in 1 2 3 4 5; do
-        kill -0 "$pid" 2>/dev/null || break 2
-        sleep 0.2
-    done
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! escape_until_ended "$pid" "Ostmere Help"; then
     echo "Escape did not end the viewer"
     kill "$pid"
     exit 1

@@ -8,6 +8,7 @@
 # Uninstalling removes every installed file and nothing else.
 # Usage: launchers.sh <build folder> <source folder>
 set -euo pipefail
+. "$(dirname "$0")/../window_escape.sh"
 build=$1
 source=$2
 
@@ -82,15 +83,7 @@ run_launcher() {
         done
         case "$icon" in *"Icon (64 x 64)"*) ;; *) fail "the window \"$title\" has no 64 x 64 icon: $icon" ;; esac
     fi
-    for _ in $(seq 1 15); do
-        window=$(xdotool search --name "^$title\$" 2>/dev/null | tail -n 1 || true)
-        [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null || true
-        for _ in 1 2 3 4 5; do
-            kill -0 "$program_pid" 2>/dev/null || break 2
-            sleep 0.2
-        done
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "Escape did not end \"$title\""
+    escape_until_ended "$program_pid" "$title" || fail "Escape did not end \"$title\""
     local status=0
     wait "$program_pid" || status=$?
     program_pid=""

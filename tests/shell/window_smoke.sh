@@ -4,6 +4,7 @@
 # holds what it held before. Needs a display (ctest runs under Xvfb in CI).
 # Usage: window_smoke.sh <game folder> <screenshot.png>
 set -euo pipefail
+. "$(dirname "$0")/../window_escape.sh"
 game_dir=$1
 shot=$2
 
@@ -52,18 +53,8 @@ if [ "$scale" -ge 1 ]; then
     fi
 fi
 
-# Escape, sent again each second to the window as it is then (SDL may make
-# the window anew once it has chosen how to draw), until the game has ended.
 status=0
-for _ in $(seq 1 15); do
-    window=$(xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true)
-    [ -n "$window" ] && xdotool key --window "$window" Escape 2>/dev/null || true
-    for _ in 1 2 3 4 5; do
-        kill -0 "$pid" 2>/dev/null || break 2
-        sleep 0.2
-    done
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! escape_until_ended "$pid" Ostmere; then
     echo "Escape did not end the game"
     kill "$pid"
     exit 1
