@@ -1,5 +1,7 @@
 #include "present/map_life.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "present/map_redraw.h"
 #include "present/map_sprites.h"
@@ -104,17 +106,70 @@ bool bring_to_life(Wanderer& wanderer, const ColonyState& state, Random& random)
     return true;
 }
 
-// Move a quarter tile; false when the way ahead is blocked and it ends.
-bool advance(Wanderer& wanderer, const ColonyState& state) {
+struct Step {
     int dx = 0;
     int dy = 0;
-    switch (wanderer.heading) {
-    case Heading::Up: dy = -1; break;
-    case Heading::Down: dy = 1; break;
-    case Heading::Left: dx = -1; break;
-    case Heading::Right: dx = 1; break;
-    case Heading::Inactive: return false;
+};
+
+Step step_of(Heading heading) {
+    switch (heading) {
+    case Heading::Up: return {0, -1};
+    case Heading::Down: return {0, 1};
+    case Heading::Left: return {-1, 0};
+    case Heading::Right: return {1, 0};
+    case Heading::Inactive: break;
     }
+    return {};
+}
+
+// The last column (row) a square at tile position v overlaps: the next one
+// too when it stands between two.
+int last_covered(float v) { return tile_grid::int_part(v) + (tile_grid::whole(v) ? 0 : 1); }
+
+// Does the 20x20 square at (x, y) lie on open land of the map alone?
+bool square_on_open_land(const ColonyState& state, float x, float y) {
+    for (int c = tile_grid::int_part(x); c <= last_covered(x); ++c) {
+        for (int r = tile_grid::int_part(y); r <= last_covered(y); ++r) {
+            if (!on_map(c, r) || !open_land(state, c, r)) return false;
+        }
+    }
+    return true;
+}
+
+// May it take its next quarter step? Both the square it stands on and the one
+// it steps onto must lie on open land. Its look ahead on reaching a tile
+// covers this, except for the first step after it came to life and for land
+// built on since it looked (the construction screen places buildings on open
+// land).
+bool way_is_open(const Wanderer& wanderer, const ColonyState& state) {
+    const Step step = step_of(wanderer.heading);
+    return square_on_open_land(state, wanderer.x, wanderer.y) &&
+           square_on_open_land(state, wanderer.x + kQuarterTile * static_cast<float>(step.dx),
+                               wanderer.y + kQuarterTile * static_cast<float>(step.dy));
+}
+
+// Copy back from the clean background only the part of its square that lies
+// on open land: a building drawn on page Shown alone (one under construction,
+// or any after a load) must not lose a strip to it.
+void restore_open_part(DrawContext& context, const ColonyState& state, float x, float y) {
+    const int left = tile_grid::point_left(x);
+    const int top = tile_grid::point_top(y);
+    for (int c = tile_grid::int_part(x); c <= last_covered(x); ++c) {
+        for (int r = tile_grid::int_part(y); r <= last_covered(y); ++r) {
+            if (!on_map(c, r) || !open_land(state, c, r)) continue;
+            const int x1 = std::max(left, tile_grid::tile_left(c));
+            const int y1 = std::max(top, tile_grid::tile_top(r));
+            const int x2 = std::min(left + kTileSize - 1, tile_grid::tile_left(c) + kTileSize - 1);
+            const int y2 = std::min(top + kTileSize - 1, tile_grid::tile_top(r) + kTileSize - 1);
+            restore_background_square(context, x1, y1, x2, y2);
+        }
+    }
+}
+
+// Move a quarter tile; false when the way ahead is blocked and it ends.
+bool advance(Wanderer& wanderer, const ColonyState& state) {
+    const auto [dx, dy] = step_of(wanderer.heading);
+    if (dx == 0 && dy == 0) return false;
     wanderer.x += kQuarterTile * static_cast<float>(dx);
     wanderer.y += kQuarterTile * static_cast<float>(dy);
     wanderer.frame = toggled(wanderer.frame);
@@ -180,6 +235,12 @@ void animate_wanderers(DrawContext& context, MapLife& life, const ColonyState& s
         Wanderer& wanderer = life.wanderers[static_cast<std::size_t>(w)];
         // With nowhere to come to life it stays inactive and tries again next pass.
         if (wanderer.heading == Heading::Inactive && !bring_to_life(wanderer, state, random)) continue;
+        if (!way_is_open(wanderer, state)) {
+            // It ends where it stands and is not drawn; only open land under it is restored.
+            restore_open_part(context, state, wanderer.x, wanderer.y);
+            wanderer.heading = Heading::Inactive;
+            continue;
+        }
         restore_tile_at_point(context, wanderer.x, wanderer.y);
         if (!advance(wanderer, state)) {
             wanderer.heading = Heading::Inactive;  // its old square is already restored

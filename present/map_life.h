@@ -65,7 +65,9 @@ void animate_walker(DrawContext& context, Walker& walker, Random& random);
 
 // One step of each wanderer 1..5 in order. An inactive one first comes to life
 // at the edge of an open stretch; one whose way ahead is blocked ends and is
-// not drawn. When the island has no open land where a wanderer would be
+// not drawn. It looks before each step too (also the first one, and after the
+// land was built on): it never stands on, steps onto or restores anything but
+// open land. When the island has no open land where a wanderer would be
 // placed, it stays inactive for this pass. Hides the pointer meanwhile;
 // leaves page Shown active.
 void animate_wanderers(DrawContext& context, MapLife& life, const ColonyState& state, Random& random);

@@ -1,6 +1,7 @@
 // The walker along the bottom strip and the wanderers on the open land.
 #include "present/map_life.h"
 
+#include "present/map_redraw.h"
 #include "present/map_sprites.h"
 #include "tests/present/present_fixture.h"
 
@@ -39,6 +40,32 @@ protected:
             if (sprite_colour(n) == colour) return n;
         }
         return 0;
+    }
+
+    // A building record and its digits in the map, drawn on page 0 only (as
+    // one under construction, or any after a load).
+    void place_building(int slot, BuildingKind kind, int col, int row, int stage) {
+        state.buildings[static_cast<std::size_t>(slot)] = Building{kind,
+                                                                   static_cast<std::int16_t>(col),
+                                                                   static_cast<std::int16_t>(row),
+                                                                   static_cast<std::int16_t>(stage),
+                                                                   0,
+                                                                   0};
+        const Footprint f = building_footprint(kind);
+        for (int dc = 0; dc < f.columns; ++dc) {
+            for (int dr = 0; dr < f.rows; ++dr)
+                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
+        }
+    }
+    // Do the pixels of the tiles (c1..c2, r1..r2) of page 0 still show `before`?
+    static bool tiles_unchanged(const std::vector<std::uint8_t>& before, int c1, int r1, int c2, int r2) {
+        for (int y = 20 * r1 - 20; y <= 20 * r2 - 1; ++y) {
+            for (int x = 20 * c1 - 20; x <= 20 * c2 - 1; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
+                if (pixel(0, x, y) != before[i]) return false;
+            }
+        }
+        return true;
     }
 
     Random random{7};
@@ -218,6 +245,72 @@ TEST_F(MapLifeTest, WandererEndsWhenTheTileAheadIsNotOpen) {
     animate_wanderers(context, life, state, random);
     EXPECT_EQ(life.wanderers[2].heading, Heading::Up);  // y 11 is whole; row 10 ahead is open
     EXPECT_FLOAT_EQ(life.wanderers[2].y, 11.0f);
+}
+
+TEST_F(MapLifeTest, AWandererBlockedWhereItAppearsEndsAtOnce) {
+    // One open tile, (20, 12), walled in by four Child Centers under
+    // construction, one on each side: whatever its heading, a wanderer
+    // appears there with its way blocked.
+    state.map_rows.set(20, 12, 'E');
+    place_building(1, BuildingKind::ChildCenter, 19, 10, 1);  // north: (19..20, 10..11)
+    place_building(2, BuildingKind::ChildCenter, 21, 11, 2);  // east: (21..22, 11..12)
+    place_building(3, BuildingKind::ChildCenter, 20, 13, 3);  // south: (20..21, 13..14)
+    place_building(4, BuildingKind::ChildCenter, 18, 12, 4);  // west: (18..19, 12..13)
+    redraw_map_objects(context, state, 1, 1, kMapColumns, kMapRows);
+    ASSERT_EQ(pixel(0, 370, 190), sprite_colour(16));  // the north one's top-left quarter
+    const auto before = page_copy(0);
+    int left_walking = 0;  // wanderers still walking after a pass
+    for (int pass = 0; pass < 20; ++pass) {
+        animate_wanderers(context, life, state, random);
+        for (int w = 1; w <= kWandererCount; ++w)
+            left_walking += life.wanderers[static_cast<std::size_t>(w)].heading != Heading::Inactive;
+    }
+    EXPECT_EQ(left_walking, 0);
+    // Nothing but the open tile itself was touched: no building lost a strip.
+    EXPECT_TRUE(tiles_unchanged(before, 19, 10, 20, 11));
+    EXPECT_TRUE(tiles_unchanged(before, 21, 11, 22, 12));
+    EXPECT_TRUE(tiles_unchanged(before, 20, 13, 21, 14));
+    EXPECT_TRUE(tiles_unchanged(before, 18, 12, 19, 13));
+    const Rect area = changed_area(before);
+    EXPECT_TRUE(area.x1 > area.x2 ||
+                (area.x1 >= 380 && area.y1 >= 220 && area.x2 <= 399 && area.y2 <= 239));
+}
+
+struct BuiltInTheWayCase {
+    float x;  // heading right along row 22
+    const char* what;
+};
+
+TEST_F(MapLifeTest, AWandererWhoseLandIsBuiltOnEndsWithoutTouchingTheBuilding) {
+    // A Child Center under construction is placed on row 22 (columns 4..5,
+    // rows 21..22) while a wanderer walks that row: the construction screen
+    // restored the whole screen, so no wanderer picture is left on page 0.
+    const BuiltInTheWayCase kCases[] = {
+        {3.0f, "on the tile before it"},
+        {3.5f, "half into it"},
+        {4.0f, "on its first column"},
+        {5.75f, "leaving it"},
+    };
+    for (const BuiltInTheWayCase& c : kCases) {
+        kit_fill_box(kModeSet, kShownColour, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
+        for (int r = 1; r <= kMapRows; ++r)
+            state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'T');
+        open_outside_the_search();
+        place_building(1, BuildingKind::ChildCenter, 4, 21, 2);
+        redraw_map_objects(context, state, 1, 1, kMapColumns, kMapRows);
+        ASSERT_EQ(pixel(0, 70, 410), sprite_colour(17));
+        life.wanderers[1] = Wanderer{c.x, 22.0f, Heading::Right, 1, 1};
+        const auto before = page_copy(0);
+        for (int pass = 0; pass < 8; ++pass) animate_wanderers(context, life, state, random);
+        EXPECT_EQ(life.wanderers[1].heading, Heading::Inactive) << c.what;
+        EXPECT_TRUE(tiles_unchanged(before, 4, 21, 5, 22)) << c.what;
+        // What it restored is the open land it stood on, from the clean background.
+        const Rect area = changed_area(before);
+        if (area.x1 <= area.x2) {
+            EXPECT_TRUE(shows_background(area)) << c.what;
+            EXPECT_GE(area.y1, 420) << c.what;
+        }
+    }
 }
 
 TEST_F(MapLifeTest, NoOpenLandWhereTheyAreSoughtLeavesWanderersInactive) {
