@@ -24,7 +24,7 @@ for signal in HUP QUIT TERM INT; do
     # The game is in its main loop once its window shows.
     window=""
     for _ in $(seq 1 50); do
-        window=$(xdotool search --pid "$pid" --name '^Ostmere$' 2>/dev/null | head -n 1 || true)
+        window=$(xdotool search --all --pid "$pid" --name '^Ostmere$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.2
     done
