@@ -169,17 +169,14 @@ TEST_F(Screenshots, MainScreenWithAVillage) {
     }
 
     // Every building and tree stands where the colony has it, in its stage,
-    // with the island showing through its transparent colour. A wanderer that
-    // comes to life beside a building steps up to three quarters of a tile
-    // into it before it ends, and restoring its square clears that strip of
-    // a building under construction until the next redraw; so a few pixels
-    // of an object may be the island instead.
+    // with the island showing through its transparent colour, whole: the
+    // wanderers never restore the clean background over a building.
     int pixels = 0;
     int matching = 0;
     const auto expect_object = [&](int sprite, int col, int row, const std::string& what) {
         const SpriteMatch m = match_sprite(main, sheet, clean, sprite, 20 * col - 20, 20 * row - 20);
         EXPECT_GT(m.transparent, 0) << what << ": sprite " << sprite << " lets no map through";
-        EXPECT_GE(m.matching, m.pixels * 3 / 4) << what << ": sprite " << sprite << " at tile " << col << ", " << row;
+        EXPECT_EQ(m.matching, m.pixels) << what << ": sprite " << sprite << " at tile " << col << ", " << row;
         pixels += m.pixels;
         matching += m.matching;
     };
@@ -198,7 +195,7 @@ TEST_F(Screenshots, MainScreenWithAVillage) {
         ++objects;
     }
     EXPECT_EQ(objects, 30 + 6 + 12);  // six kinds in five stages, three Fountains and Wells, 4 + 8 trees
-    EXPECT_GE(matching, pixels - pixels / 50);
+    EXPECT_EQ(matching, pixels);
 }
 
 TEST_F(Screenshots, YearPanel) {

@@ -286,16 +286,16 @@ TEST_F(VillageSession, AVillageBuiltThroughTheScreensIsTheMainScreenPicture) {
     EXPECT_GT(white, 40);
     EXPECT_EQ(white + frame.count(kBlack, kPlateX1, kPlateY1, kPlateX2, kPlateY2), plate);
 
-    // Each building in its finished picture, the island showing through its
-    // colour 15. A wanderer may walk over part of one.
+    // Each building in its finished picture, whole, the island showing
+    // through its colour 15 (the wanderers keep to the open land).
     for (const Site& site : sites) {
         const int sprite = map_sprites::building_sprite(site.kind, 5);
         const ObjectMatch m = match_object(frame, sheet, island, sprite, site.column, site.row);
         const std::string what = "building kind " + std::to_string(static_cast<int>(site.kind));
         EXPECT_GT(m.clear, 0) << what << " lets no island through";
         EXPECT_GT(m.coloured, 40) << what;
-        EXPECT_GE(m.coloured_matching, m.coloured * 3 / 4) << what;
-        EXPECT_GE(m.clear_matching, m.clear * 3 / 4) << what;
+        EXPECT_EQ(m.coloured_matching, m.coloured) << what;
+        EXPECT_EQ(m.clear_matching, m.clear) << what;
     }
     // Every tree the colony has stands in its stage.
     for (int t = 1; t <= kMaxTrees; ++t) {
