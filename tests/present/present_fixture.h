@@ -20,6 +20,7 @@
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/sprite_sheet.h"
+#include "tests/page_probe.h"
 #include "tests/present/recording_backend.h"
 
 namespace present_test {
@@ -59,10 +60,11 @@ inline int sprite_colour(int sprite) {
     return cell_colour(rect.x1, rect.y1);
 }
 
-struct Rect {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
+using page_probe::changed_area;
+using page_probe::page_copy;
+using page_probe::pixel;
+using page_probe::Rect;
+using page_probe::shows_background;
 
 class PresentTest : public testing::Test {
 protected:
@@ -76,45 +78,6 @@ protected:
         kit_fill_box(kModeSet, kShownColour, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
         for (int r = 1; r <= kMapRows; ++r)
             state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'T');
-    }
-
-    static std::uint8_t pixel(int page, int x, int y) {
-        return kit_page_pixels(
-            page)[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
-    }
-
-    static std::vector<std::uint8_t> page_copy(int page) {
-        const std::uint8_t* p = kit_page_pixels(page);
-        return {p, p + static_cast<std::size_t>(kScreenWidth) * kScreenHeight};
-    }
-
-    // Pixels of page 0 that differ from `before`, as the smallest rectangle
-    // holding them (x1 > x2 when none differ).
-    static Rect changed_area(const std::vector<std::uint8_t>& before) {
-        Rect area{kScreenWidth, kScreenHeight, -1, -1};
-        const std::uint8_t* now = kit_page_pixels(0);
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x) {
-                const std::size_t i =
-                    static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
-                if (now[i] == before[i]) continue;
-                area.x1 = std::min(area.x1, x);
-                area.y1 = std::min(area.y1, y);
-                area.x2 = std::max(area.x2, x);
-                area.y2 = std::max(area.y2, y);
-            }
-        }
-        return area;
-    }
-
-    // Does page 0 show page 1 at every pixel of the rectangle?
-    static bool shows_background(const Rect& r) {
-        for (int y = r.y1; y <= r.y2; ++y) {
-            for (int x = r.x1; x <= r.x2; ++x) {
-                if (pixel(0, x, y) != pixel(1, x, y)) return false;
-            }
-        }
-        return true;
     }
 
     // Does page `page` show the sheet cell whose colour is `colour` as a

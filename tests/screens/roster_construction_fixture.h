@@ -26,6 +26,7 @@
 #include "present/map_life.h"
 #include "present/sprite_sheet.h"
 #include "screens/screen_context.h"
+#include "tests/page_probe.h"
 
 namespace screens_test {
 
@@ -61,13 +62,12 @@ inline int sprite_colour(int sprite) {
     return cell_colour(rect.x1, rect.y1);
 }
 
-struct Rect {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-    bool inside(const Rect& outer) const {
-        return x1 > x2 || (outer.contains(x1, y1) && outer.contains(x2, y2));
-    }
-};
+using page_probe::changed_area;
+using page_probe::page_copy;
+using page_probe::pixel;
+using page_probe::Rect;
+using page_probe::shows_background;
+using page_probe::count_colour;
 
 class ScreenTest : public testing::Test {
 protected:
@@ -109,44 +109,6 @@ protected:
         }
     }
 
-    static int pixel(int page, int x, int y) {
-        return kit_page_pixels(page)[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
-    }
-    static std::vector<std::uint8_t> page_copy(int page) {
-        const std::uint8_t* p = kit_page_pixels(page);
-        return {p, p + static_cast<std::size_t>(kScreenWidth) * kScreenHeight};
-    }
-    // The smallest rectangle holding every pixel of page 0 that differs from
-    // `before` (x1 > x2 when none does).
-    static Rect changed_area(const std::vector<std::uint8_t>& before) {
-        Rect area{kScreenWidth, kScreenHeight, -1, -1};
-        const std::uint8_t* now = kit_page_pixels(0);
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for (int x = 0; x < kScreenWidth; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
-                if (now[i] == before[i]) continue;
-                area = {std::min(area.x1, x), std::min(area.y1, y), std::max(area.x2, x), std::max(area.y2, y)};
-            }
-        }
-        return area;
-    }
-    // How many pixels of page 0 in the rectangle have the colour.
-    static int count_colour(const Rect& r, int colour) {
-        int n = 0;
-        for (int y = r.y1; y <= r.y2; ++y) {
-            for (int x = r.x1; x <= r.x2; ++x) n += pixel(0, x, y) == colour ? 1 : 0;
-        }
-        return n;
-    }
-    // Does page 0 show page 1 over the whole rectangle?
-    static bool shows_background(const Rect& r) {
-        for (int y = r.y1; y <= r.y2; ++y) {
-            for (int x = r.x1; x <= r.x2; ++x) {
-                if (pixel(0, x, y) != pixel(1, x, y)) return false;
-            }
-        }
-        return true;
-    }
     // The pixels of tile (c, r) on page 0 show the sprite's top-left cell.
     static bool shows_sprite(int page, int column, int row, int sprite) {
         const int x = 20 * column - 20;
