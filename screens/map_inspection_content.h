@@ -29,6 +29,7 @@ int building_slot_on_tile(const ColonyState& state, BuildingKind kind, int colum
 int tree_slot_on_tile(const ColonyState& state, int column, int row);
 
 // The panel's content for tile (column, row); (-1, -1) is the first-birth
-// announcement. A tile whose letter has no rule gets an empty panel; a
-// building or tree letter with no record behind it reads as open land.
+// announcement. Any other letter (forest ground, say) has nothing to tell:
+// the panel shows only its OK face. A building or tree letter with no record
+// behind it reads as open land.
 InspectionContent inspection_content(const ColonyState& state, int column, int row);

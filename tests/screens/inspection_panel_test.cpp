@@ -160,7 +160,7 @@ TEST_F(LetterTiles, LandmarksOfTheIsland) {
          {{"The Tree of Unity is so", 11, 13, 15},
           {"majestic and beautiful it is", 11, 14, 15},
           {"left standing without purpose.", 11, 15, 15}}},
-        {'F', {}},  // forest ground: no rule, an empty panel
+        {'F', {}},  // forest ground has nothing to tell: only the OK face
     };
     for (const Mark& mark : marks) {
         int column = 0;
