@@ -33,12 +33,10 @@ void remove_picture(ScreenContext& context, const Placement& placement) {
     }
 }
 
-// The first slot whose stage is 0, or 0 when all are in use.
+// The first slot whose stage is 0 (the slots in use come first), or 0 when all are in use.
 int first_free_slot(const ColonyState& state) {
-    for (int slot = 1; slot <= kMaxBuildings; ++slot) {
-        if (state.buildings[static_cast<std::size_t>(slot)].stage == 0) return slot;
-    }
-    return 0;
+    const int used = used_building_slots(state);
+    return used < kMaxBuildings ? used + 1 : 0;
 }
 
 PlacementPass build(ScreenContext& context, Placement& placement, Tile at) {
@@ -75,8 +73,8 @@ PlacementPass build(ScreenContext& context, Placement& placement, Tile at) {
     building.row = static_cast<std::int16_t>(at.row);
     building.stage = complete_at_once(entry) ? kCompleteStage : kFirstStage;
     building.reserved = kPlacedByPlayer;
-    if (entry.kind == BuildingKind::Fountain) ++state.built_fountains;
-    if (entry.kind == BuildingKind::Well) ++state.built_wells;
+    // A building complete from the start counts at once.
+    if (complete_at_once(entry)) ++*building_tally(state, entry.kind);
     return PlacementPass::Built;
 }
 
