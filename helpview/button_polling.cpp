@@ -10,7 +10,6 @@ using namespace viewer_layout;
 namespace {
 
 constexpr int kNoButton = 0;
-constexpr double kDaySeconds = 86400.0;
 
 std::string_view label_of(const HelpButton& b) { return trim_text(std::string_view(b.label.data(), b.label.size())); }
 std::string_view hot_key_of(const HelpButton& b) {
@@ -48,17 +47,11 @@ int button_for_key(const ViewerState& viewer, int first, int last, const std::st
     return kNoButton;
 }
 
-// Seconds from `since` to now on the clock of seconds since midnight.
-double seconds_since(float since) {
-    double elapsed = static_cast<double>(kit_clock()) - static_cast<double>(since);
-    if (elapsed < 0.0) elapsed += kDaySeconds;  // the clock passed midnight
-    return elapsed;
-}
-
-// Each status read waits for the next frame, so this never spins.
+// Each status read waits for the next frame, so this never spins. Timed on
+// the monotonic clock, which neither midnight nor a clock change can upset.
 void wait_for_release() {
-    const float start = kit_clock();
-    while (kit_mouse_status().buttons != 0 && seconds_since(start) < kReleaseWaitSeconds) {
+    const double start = kit_monotonic_clock();
+    while (kit_mouse_status().buttons != 0 && kit_monotonic_clock() - start < kReleaseWaitSeconds) {
     }
 }
 

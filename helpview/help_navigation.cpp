@@ -1,7 +1,7 @@
 // Choosing a topic, moving the page, and the thumb on the scroll track.
 #include <algorithm>
-#include <cmath>
 
+#include "colony/rounding.h"
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "kit/kit.h"
@@ -9,9 +9,6 @@
 using namespace viewer_layout;
 
 namespace {
-
-// Nearest integer, a half going to the even neighbour (the default rounding).
-int nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 void redraw_arrow(const ViewerState& viewer, int button, KitConstBuffer arrow) {
     const HelpButton& b = viewer.button_table[button];
@@ -35,7 +32,7 @@ void place_thumb(ViewerState& viewer) {
     if (loaded) {
         const float t = static_cast<float>(viewer.top_line) / static_cast<float>(viewer.line_count) * kTrackLength;
         // Near the end of a text the place would hang below the track.
-        thumb_y = std::min(nearest(t + static_cast<float>(kTrackTop)), kThumbLowestY);
+        thumb_y = std::min(static_cast<int>(nearest(t + static_cast<float>(kTrackTop))), kThumbLowestY);
         define_button(viewer, kThumbButton, kThumbX, thumb_y, kThumbSize, kThumbSize, kArrowLabel, "");
     } else {
         remove_button(viewer, kThumbButton);
