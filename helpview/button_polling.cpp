@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kNoButton = 0;
 
-std::string_view label_of(const HelpButton& b) { return trim_text(std::string_view(b.label.data(), b.label.size())); }
-std::string_view hot_key_of(const HelpButton& b) {
-    return trim_text(std::string_view(b.hot_key.data(), b.hot_key.size()));
-}
-
 bool contains(const HelpButton& b, const KitMouse& mouse) {
     return mouse.x >= b.x && mouse.x <= b.x + b.width && mouse.y >= b.y && mouse.y <= b.y + b.height;
 }
@@ -31,7 +26,7 @@ std::string in_capitals(std::string key) {
 int button_under_pointer(const ViewerState& viewer, int first, int last, const KitMouse& mouse) {
     for (int index = first; index <= last; ++index) {
         const HelpButton& b = viewer.button_table[index];
-        if (b.defined && !label_of(b).empty() && contains(b, mouse)) return index;
+        if (b.defined && !button_label(b).empty() && contains(b, mouse)) return index;
     }
     return kNoButton;
 }
@@ -42,7 +37,7 @@ int button_for_key(const ViewerState& viewer, int first, int last, const std::st
         const HelpButton& b = viewer.button_table[index];
         if (!b.defined) continue;
         if (key == kKeyEscape) return kQuitButton;
-        if (capitals == hot_key_of(b) && !label_of(b).empty()) return index;
+        if (capitals == button_hot_key(b) && !button_label(b).empty()) return index;
     }
     return kNoButton;
 }

@@ -61,6 +61,14 @@ std::string_view trim_text(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::string_view button_label(const HelpButton& button) {
+    return trim_text(std::string_view(button.label.data(), button.label.size()));
+}
+
+std::string_view button_hot_key(const HelpButton& button) {
+    return trim_text(std::string_view(button.hot_key.data(), button.hot_key.size()));
+}
+
 void define_button(ViewerState& viewer, int index, int x, int y, int width, int height, std::string_view label,
                    std::string_view hot_key) {
     if (!valid_index(index)) return;
@@ -100,7 +108,7 @@ void draw_buttons(ViewerState& viewer, int first, int last) {
         const HelpButton& b = viewer.button_table[index];
         if (!b.defined) continue;
         draw_bevel_frame(b.x, b.y, b.width, b.height);
-        draw_shadowed_label(trim_text(std::string_view(b.label.data(), b.label.size())), b.x + kLabelOffset,
+        draw_shadowed_label(button_label(b), b.x + kLabelOffset,
                             b.y + kLabelOffset, kLabelColour, kLabelShadowColour);
     }
 }
@@ -116,6 +124,6 @@ void draw_button_pressed(ViewerState& viewer, int index) {
     kit_block_put(kModeSet, b.x + inset, b.y + inset, viewer.thumb_buffer);
     draw_sunken_frame(b.x, b.y, b.width, b.height);
     kit_mouse_show();
-    draw_shadowed_label(trim_text(std::string_view(b.label.data(), b.label.size())), b.x + kLabelOffset,
+    draw_shadowed_label(button_label(b), b.x + kLabelOffset,
                         b.y + kLabelOffset, kPressedLabelColour, kPressedShadowColour);
 }

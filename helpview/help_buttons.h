@@ -12,6 +12,9 @@
 
 // The text without leading and trailing blanks (code 32 only; code 0 stays).
 std::string_view trim_text(std::string_view text);
+// A button's label and hot key as they count: without their padding blanks.
+std::string_view button_label(const HelpButton& button);
+std::string_view button_hot_key(const HelpButton& button);
 
 // Stores the button (label and hot key padded with blanks, cut to their
 // lengths). Draws nothing. An index outside 1..65 is ignored.
