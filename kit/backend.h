@@ -11,12 +11,13 @@
 #include <string_view>
 
 struct KitEvent {
-    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit };
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, Wheel };
     Type type = Type::MouseMove;
     int x = 0;       // pointer position in 640x480 picture pixels (MouseMove, MouseDown, MouseUp)
     int y = 0;
     int button = 0;  // 0 left, 1 right (MouseDown, MouseUp)
     std::string key; // Key: one character, or code 0 and a letter for an extended key
+    int wheel = 0;   // Wheel: notches turned, positive away from the player (up)
 };
 
 // One square-wave note of the speaker; frequency 0 is a rest.
@@ -56,6 +57,9 @@ public:
     // Speaker: the music string as given and the notes it parsed to; the bell.
     virtual void play_music(std::string_view music, std::span<const KitTone> tones) = 0;
     virtual void bell() = 0;
+    // Whether the tones can be heard at all (an audio device is open); a
+    // kit without sound shows its refusals instead.
+    virtual bool sound_available() { return true; }
 
     // Text-mode console.
     virtual void console_colour(int foreground, int background) = 0;

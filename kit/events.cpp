@@ -36,6 +36,9 @@ void pump_events() {
             case KitEvent::Type::Key:
                 apply_key_event(event);
                 break;
+            case KitEvent::Type::Wheel:
+                // Not passed on yet: nothing reads the wheel.
+                break;
             case KitEvent::Type::Quit:
                 // The handler normally ends the program; if it returns, polling goes on.
                 if (KitQuitHandler handler = kit_state().quit_handler) handler();

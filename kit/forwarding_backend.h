@@ -24,6 +24,7 @@ public:
         inner_.play_music(music, tones);
     }
     void bell() override { inner_.bell(); }
+    bool sound_available() override { return inner_.sound_available(); }
     void console_colour(int foreground, int background) override { inner_.console_colour(foreground, background); }
     void console_clear() override { inner_.console_clear(); }
     void console_print_line(std::string_view line) override { inner_.console_print_line(line); }
