@@ -2,7 +2,7 @@
 
 #include "colony/saved_game_ranges.h"
 #include "colony/text_items.h"
-#include "shell/files/file_reading.h"
+#include "files/file_reading.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "colony/saved_game.h"
-#include "shell/files/file_reading.h"
-#include "shell/files/file_writing.h"
+#include "files/file_reading.h"
+#include "files/file_writing.h"
 
 namespace {
 

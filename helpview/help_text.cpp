@@ -3,7 +3,7 @@
 
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
-#include "shell/files/file_reading.h"
+#include "files/file_reading.h"
 
 using namespace viewer_layout;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "present/file_faults.h"
-#include "shell/files/file_reading.h"
+#include "files/file_reading.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "kit/kit.h"
 #include "kit/pcx_reader.h"
-#include "shell/files/file_reading.h"
+#include "files/file_reading.h"
 
 namespace {
 

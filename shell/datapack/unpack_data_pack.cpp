@@ -16,9 +16,9 @@
 
 #include "shell/datapack/data_pack.h"
 #include "shell/datapack/gunzip.h"
-#include "shell/files/file_reading.h"
-#include "shell/files/file_writing.h"
-#include "shell/files/held_signals.h"
+#include "files/file_reading.h"
+#include "files/file_writing.h"
+#include "files/held_signals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/files/file_reading.h"
+#include "files/file_reading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "shell/files/file_writing.h"
+#include "files/file_writing.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shell/files/held_signals.h"
+#include "files/held_signals.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/files/held_signals.h"
+#include "files/held_signals.h"
 
 #include <initializer_list>
 
