@@ -73,7 +73,9 @@ void for_each_tile(Visit visit) {
 class CrowdedQuarter : public testing::Test {
 protected:
     void SetUp() override {
-        for (int r = 1; r <= kMapRows; ++r) state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        for (int r = 1; r <= kMapRows; ++r) {
+            state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        }
         for (int s = 1; s <= kMaxBuildings; ++s) state.buildings[static_cast<std::size_t>(s)] = Building{};
         state.buildings[1] = Building{BuildingKind::FixedEntry, 1, 1, 5, 0, 0};
         // Each letter's record at its top-left tile, its kind's digit on every tile.
@@ -202,7 +204,9 @@ constexpr PlannedTree kTrees[] = {
 class CrowdedOrchard : public testing::Test {
 protected:
     void SetUp() override {
-        for (int r = 1; r <= kMapRows; ++r) state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        for (int r = 1; r <= kMapRows; ++r) {
+            state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        }
         for (int t = 1; t <= kMaxTrees; ++t) state.trees[static_cast<std::size_t>(t)] = FruitTree{};
         for (const PlannedTree& t : kTrees) {
             state.map_rows.set(t.column, t.row, 'G');

@@ -48,7 +48,9 @@ protected:
         const ColonyState kept = state;
         const auto shown = page_copy(0);
         state.women_count = static_cast<std::int16_t>(last - first + 1);
-        for (int i = first; i <= last; ++i) state.women[static_cast<std::size_t>(i - first + 1)] = kept.women[static_cast<std::size_t>(i)];
+        for (int i = first; i <= last; ++i) {
+            state.women[static_cast<std::size_t>(i - first + 1)] = kept.women[static_cast<std::size_t>(i)];
+        }
         RosterList fresh;
         open_roster(context, fresh);
         for (int n = 1; n < selected - first + 1; ++n) move_roster_selection_down(context, fresh);
