@@ -26,6 +26,28 @@ std::vector<std::uint8_t> list_pixels() {
     return pixels;
 }
 
+// Does page 0 show the text with its top left at (x, y) in the colour? Every
+// glyph pixel is in it, and no other pixel of the text's cells (the rows
+// another row's letters may reach left aside).
+testing::AssertionResult shows_label(std::string_view text, int x, int y, int colour) {
+    kit_draw_text(kModeNone, 1, 255, text, 0, 0);
+    const int width = 8 * static_cast<int>(text.size());
+    const int height = kit_font_height();
+    std::vector<std::uint16_t> block(kit_block_bytes_needed(width, height) / 2 + 1);
+    kit_last_text_bitmap(block);
+    const auto* glyphs = reinterpret_cast<const std::uint8_t*>(block.data()) + 4;
+    for (int j = 1; j <= 11; ++j) {
+        for (int i = 0; i < width; ++i) {
+            const bool glyph = glyphs[static_cast<std::size_t>(j * width + i)] != 255;
+            if (glyph != (pixel(0, x + i, y + j) == colour)) {
+                return testing::AssertionFailure() << '"' << text << "\" at (" << x << "," << y << "): pixel ("
+                                                   << x + i << "," << y + j << ")";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 class RosterRows : public ScreenTest {
 protected:
     RosterPass press(std::string_view key) {
@@ -88,6 +110,24 @@ TEST_F(RosterRows, ScrolledRowsShowTheWomenTheyStandFor) {
         SCOPED_TRACE(testing::Message() << "women " << list.top << ".." << list.bottom << ", bar on "
                                         << list.selected);
         EXPECT_TRUE(list_pixels() == fresh_list_of(list.top, list.bottom, list.selected));
+    }
+}
+
+TEST_F(RosterRows, EachColumnShowsItsOwnValueOfTheRowsWoman) {
+    open_roster(context, list);
+    press_times(kKeyDown, 19);  // women 5..20, the bar on woman 20
+    constexpr int kSkillX[] = {293, 321, 351, 380, 410, 438};
+    for (int i = list.top; i <= list.bottom; ++i) {
+        const Woman& w = state.women[static_cast<std::size_t>(i)];
+        const int y = 134 + 12 * (i - list.top);
+        const int colour = i == list.selected ? 12 : 2;
+        SCOPED_TRACE(testing::Message() << "woman " << i);
+        EXPECT_TRUE(shows_label("W" + std::to_string(i), 136, y, colour));
+        // Skill k of woman i is 10k + i % 10: every column its own number.
+        for (int k = 1; k <= 6; ++k) {
+            ASSERT_EQ(w.skill(k), 10 * k + i % 10);
+            EXPECT_TRUE(shows_label(std::to_string(10 * k + i % 10), kSkillX[k - 1], y, colour)) << "skill " << k;
+        }
     }
 }
 
