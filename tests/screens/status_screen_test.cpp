@@ -440,4 +440,25 @@ TEST_F(SaveAndLoad, ASaveIntoAReadOnlyFolder) {
     EXPECT_EQ(file_bytes(kSavedGameFile), earlier);
 }
 
+// A save the player made read-only stays as it is, and the reason is told.
+TEST_F(SaveAndLoad, AReadOnlySaveIsRefusedWithTheToneAndTheReason) {
+    save_now();
+    const std::string earlier = file_bytes(kSavedGameFile);
+    fs::permissions(kSavedGameFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    game.state.rocks = 4321;
+    save_now();
+    EXPECT_EQ(backend.music(), std::vector<std::string>{"O1A"});
+    EXPECT_EQ(file_bytes(kSavedGameFile), earlier);
+    EXPECT_EQ(fs::status(kSavedGameFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(backend.error_lines(),
+              std::vector<std::string>{std::string("Ostmere: cannot save to ") + kSavedGameFile + ": it is read-only."});
+}
+
+TEST_F(SaveAndLoad, ASaveThatWorkedSaysNothing) {
+    save_now();
+    EXPECT_TRUE(backend.music().empty());
+    EXPECT_TRUE(backend.error_lines().empty());
+}
+
 }  // namespace
