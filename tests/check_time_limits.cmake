@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a registered test has no TIMEOUT: the list of every test, with
-# its properties, as ctest itself reads it.
+# Fails when a registered test has no TIMEOUT, or is named by the raw bytes
+# of its parameter (which change from build to build, so a failing case
+# could not be found by its name in another build): the list of every test,
+# with its properties, as ctest itself reads it.
 # Usage: cmake -DCTEST=<ctest> -DBUILD=<build folder> -P check_time_limits.cmake
 execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
     OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -8,6 +10,11 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "ctest could not list the tests")
 endif()
 string(JSON count LENGTH "${listing}" tests)
+string(REGEX MATCHALL "\"name\" *: *\"[^\"]*-byte object <[^\"]*\"" raw_names "${listing}")
+if(raw_names)
+    list(JOIN raw_names "\n  " names)
+    message(FATAL_ERROR "Tests named by the raw bytes of their parameter (give it a PrintTo):\n  ${names}")
+endif()
 # Quick: one TIMEOUT property for each test (a test has each property once).
 string(REGEX MATCHALL "\"name\" *: *\"TIMEOUT\"" limits "${listing}")
 list(LENGTH limits limited_count)

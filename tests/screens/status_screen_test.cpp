@@ -3,6 +3,8 @@
 // keys, and Save and Load with their failures.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -153,6 +155,9 @@ struct SpeedCase {
     int expected;
     const char* shown;
 };
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << "from " << c.start << " up " << c.ups << " down " << c.downs << " to " << c.expected;
+}
 
 class SpeedSteps : public StatusScreen, public testing::WithParamInterface<SpeedCase> {};
 
@@ -232,6 +237,7 @@ struct LeaveCase {
     bool leaves;
     bool saves;
 };
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class Leaving : public StatusScreen, public testing::WithParamInterface<LeaveCase> {};
 
