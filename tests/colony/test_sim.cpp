@@ -248,6 +248,20 @@ TEST(Sim, AFailedSaveNamesTheReason) {
     EXPECT_EQ(run.err, "ostmere-sim: cannot save to " + folder.file("no/such.sav") + ": No such file or directory\n");
 }
 
+// A number beyond what 64 bits hold is quoted as the file has it, not as read.
+TEST(Sim, ANumberTooLargeIsQuotedAsWritten) {
+    TempFolder folder;
+    std::string text = saved_game_text(stable_colony());
+    std::size_t year = 0;
+    for (int line = 0; line < 25; ++line) year = text.find("\r\n", year) + 2;
+    text.replace(year, text.find("\r\n", year) - year, " 99999999999999999999999 ");
+    write_bytes(folder.file("bad.sav"), text);
+    const SimRun run = run_sim(folder, {"--load", folder.file("bad.sav")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "ostmere-sim: cannot load the saved game: " + folder.file("bad.sav") +
+                           " line 26: year 99999999999999999999999 is out of range\n");
+}
+
 // As the superuser `--save /dev/null` would replace the system's /dev/null:
 // a node of the same kind in a scratch folder stays the device it was.
 TEST(Sim, ASaveOntoADeviceIsRefused) {
