@@ -12,6 +12,7 @@
 #include "shell/datapack/data_pack.h"
 #include "shell/datapack/end_signals.h"
 #include "shell/datapack/folder_claim.h"
+#include "shell/files/outside_text.h"
 
 using namespace viewer_layout;
 
@@ -71,7 +72,7 @@ int start_viewer(ViewerState& viewer) {
     viewer.line_count = 0;
     const DataPackResult pack = claim_folder_and_unpack(kDataPackFile);
     if (!pack.ok) {
-        kit_text_print_line("Kestrin cannot start: " + pack.message);
+        kit_text_print_line("Kestrin cannot start: " + printable(pack.message));
         return 1;
     }
     if (!check_viewer_hardware(kMinimumVideoMemoryKb)) return 1;

@@ -12,6 +12,7 @@
 #include "shell/datapack/end_signals.h"
 #include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
+#include "shell/files/outside_text.h"
 #include "shell/hardware_check.h"
 
 namespace {
@@ -34,12 +35,12 @@ int start_game(Game& game) {
     set_new_game_values(game.state);
 
     const DataPackResult pack = claim_folder_and_unpack(kDataPackFile);
-    if (!pack.ok) return fail_in_text_mode("Ostmere cannot start: " + pack.message);
+    if (!pack.ok) return fail_in_text_mode("Ostmere cannot start: " + printable(pack.message));
 
     const std::string map_error = read_island_map(kIslandMapFile, game.state.map_rows);
     if (!map_error.empty()) {
         return fail_in_text_mode(std::string("Ostmere cannot start: the island map ") + kIslandMapFile +
-                                 " cannot be used: " + map_error + ".");
+                                 " cannot be used: " + printable(map_error) + ".");
     }
     place_builtin_records(game.state);
 
