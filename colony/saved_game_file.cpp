@@ -17,7 +17,7 @@ constexpr unsigned kSavedGameMode = 0666;  // less the umask, as any file the pl
 bool save_game(const ColonyState& state, const std::string& path, std::string& why) {
     const std::string reason = replace_file(path, saved_game_text(state), kSavedGameMode);
     if (reason.empty()) return true;
-    why = path + " could not be saved: " + reason;
+    why = "cannot save to " + path + ": " + reason;
     return false;
 }
 

@@ -25,6 +25,17 @@ std::string quoted(std::string_view line) {
     return shown + "\"";
 }
 
+// A number item's characters as the reader takes them: blanks skipped, up to
+// the next blank or comma (only digits and a sign, as it was read as a number).
+std::string number_as_written(std::string_view line) {
+    constexpr std::size_t kShown = 30;
+    const std::size_t from = std::min(line.find_first_not_of(' '), line.size());
+    std::string_view number = line.substr(from);
+    number = number.substr(0, number.find_first_of(" ,"));
+    if (number.size() <= kShown) return std::string(number);
+    return std::string(number.substr(0, kShown)) + "...";
+}
+
 // Hands out the file's lines one at a time (ended by CR LF, LF or CR; a last
 // line without an end counts) and remembers the first item that failed, with
 // its line.
@@ -63,7 +74,8 @@ public:
             return 0;
         }
         if (*value < r.lo || *value > r.hi) {
-            fail(std::string(item) + " " + std::to_string(*value) + " is out of range");
+            // As the file has it: a number beyond 64 bits was read as the largest one.
+            fail(std::string(item) + " " + number_as_written(*line) + " is out of range");
             return 0;
         }
         return *value;

@@ -1,5 +1,6 @@
 #include "colony/weekly_turn.h"
 
+#include "colony/saved_game_ranges.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
 #include "colony/wrapping.h"
@@ -17,7 +18,7 @@ void advance_calendar(ColonyState& state, TurnQuantities& q, TurnView& view) {
     state.week = wrap16(state.week + 1);
     if (state.week == kWeeksPerYear + 1) {
         state.week = 1;
-        state.year = wrap16(state.year + 1);
+        state.year = count_up16(state.year, saved_range::kYear.hi);
         q.new_year = true;
     }
     view.week_changed(state);

@@ -5,6 +5,7 @@
 
 #include "colony/efficiency.h"
 #include "colony/rounding.h"
+#include "colony/saved_game_ranges.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
 #include "colony/wrapping.h"
@@ -102,7 +103,7 @@ void upkeep_pass(ColonyState& state, TurnQuantities& q) {
 
         std::int16_t target = 0;
         if (q.doctors > 0) target = health_target(w.age, n, q);
-        if (q.new_year) w.age = wrap16(w.age + 1);
+        if (q.new_year) w.age = count_up16(w.age, saved_range::kAge.hi);
         if (q.doctors > 0) {
             // Below the level and alive: kept; otherwise put on the level (of her new age).
             if (!(w.health < target && w.health > 0)) w.health = health_target(w.age, n, q);

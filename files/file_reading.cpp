@@ -24,13 +24,18 @@ private:
     int fd_;
 };
 
-std::string kind_of(mode_t mode) {
+}  // namespace
+
+std::string not_a_file_reason(unsigned file_type_mode) {
+    const mode_t mode = static_cast<mode_t>(file_type_mode);
     if (S_ISDIR(mode)) return "it is a folder, not a file";
     if (S_ISFIFO(mode)) return "it is a pipe, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
     if (S_ISSOCK(mode)) return "it is a socket, not a file";
     return "it is not a regular file";
 }
+
+namespace {
 
 std::string too_large(std::size_t max_bytes) {
     return "it is larger than " + std::to_string(max_bytes) + " bytes";
@@ -52,7 +57,7 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes) {
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.error = kind_of(info.st_mode);
+        result.error = not_a_file_reason(info.st_mode);
         return result;
     }
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > max_bytes) {

@@ -18,3 +18,7 @@ struct FileRead {
 };
 
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes);
+
+// What a thing of this file type is, as the end of a sentence ("it is a
+// device, not a file"); for a type other than a regular file.
+std::string not_a_file_reason(unsigned file_type_mode);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/file_reading.h"
 #include "files/held_signals.h"
 
 namespace {
@@ -54,13 +55,39 @@ mode_t current_umask() {
     return mask;
 }
 
+constexpr std::size_t kUniqueSuffix = 7;  // ".XXXXXX"
+
+// The pattern of the fresh name beside `target`: the target's name and a
+// unique suffix, its name shortened when the two would be longer than a
+// name in this folder may be (a legal long name must still save).
+std::string temporary_pattern(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::size_t base_at = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = target.substr(0, base_at);
+    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const std::size_t name_max = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+    std::string base = target.substr(base_at);
+    if (base.size() + kUniqueSuffix > name_max && name_max > kUniqueSuffix) base.resize(name_max - kUniqueSuffix);
+    return folder + base + ".XXXXXX";
+}
+
 }  // namespace
+
+std::string refuse_not_a_file(const std::string& target) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) return {};
+    // A link is replaced, never followed: whatever it names stays as it is.
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) return {};
+    return not_a_file_reason(info.st_mode);
+}
 
 std::string stage_file(const std::string& target, std::string_view bytes, unsigned mode, StagedFile& staged) {
     staged = StagedFile{target, {}};
+    // A device, a folder or a FIFO under the name would be replaced by a file.
+    if (std::string refused = refuse_not_a_file(target); !refused.empty()) return refused;
     // mkostemp creates the name exclusively (O_EXCL): it never opens what is
     // already there, a link included.
-    std::string name = target + ".XXXXXX";
+    std::string name = temporary_pattern(target);
     WriteDescriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (file.get() < 0) return reason_now();
     const auto fail = [&] {
@@ -92,6 +119,13 @@ void discard_staged(StagedFile& staged) {
 }
 
 std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode) {
+    // A file the player made read-only is kept from being replaced behind her back.
+    struct stat info {};
+    // (The superuser may write anything, so a file without any write bit counts as read-only too.)
+    if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+        return "it is read-only";
+    }
     const HeldSignals held;
     StagedFile staged;
     if (std::string reason = stage_file(target, bytes, mode, staged); !reason.empty()) return reason;

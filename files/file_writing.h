@@ -14,8 +14,14 @@ struct StagedFile {
     std::string temporary;  // empty once committed or discarded
 };
 
+// Why `target` may not be written over: something that is there and is
+// neither a regular file nor a link ("it is a device, not a file"); empty
+// when nothing or a file or a link is there.
+std::string refuse_not_a_file(const std::string& target);
+
 // Writes `bytes` to a fresh file beside `target` with permissions `mode`
-// (less the umask). Empty on success, otherwise the system's reason ("No
+// (less the umask); refused when `target` is something other than a file
+// or a link (refuse_not_a_file). Empty on success, otherwise the system's reason ("No
 // space left on device"); nothing is left behind on failure.
 std::string stage_file(const std::string& target, std::string_view bytes, unsigned mode, StagedFile& staged);
 
@@ -26,5 +32,7 @@ std::string commit_staged(StagedFile& staged);
 // Removes a staged file that is not to be used.
 void discard_staged(StagedFile& staged);
 
-// stage_file then commit_staged, with every signal held meanwhile.
+// stage_file then commit_staged, with every signal held meanwhile; also
+// refused ("it is read-only") when the target is a file this program may
+// not write (the player made it read-only), which is then left as it is.
 std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode);

@@ -3,6 +3,7 @@
 
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
+#include "present/file_faults.h"
 #include "files/file_reading.h"
 
 using namespace viewer_layout;
@@ -18,7 +19,10 @@ void load_help_text(ViewerState& viewer, const std::string& file) {
     bool ended = false;
     // Read whole and without blocking: a FIFO or a device in its place is an
     // unreadable text (an empty page), never a hang.
-    std::istringstream in(read_regular_file(file, kMaxHelpTextBytes).bytes);
+    const FileRead read = read_regular_file(file, kMaxHelpTextBytes);
+    // Named once, as an unusable picture is, rather than an empty page without a word.
+    if (!read.ok() && viewer.reported_texts.first_report(file)) report_unusable_file("help text", file, read.error);
+    std::istringstream in(read.bytes);
     std::string line;
     while (in && count < kMaxHelpLines && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

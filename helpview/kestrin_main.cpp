@@ -7,8 +7,10 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "shell/datapack/end_signals.h"
 
 int main() {
+    hold_end_signals();  // until the program can end the orderly way
     SdlBackend backend("Ostmere Help", kestrin_window_icon());
     kit_use_backend(backend);
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.

@@ -11,6 +11,8 @@
 #include "present/cursor_font.h"
 #include "shell/datapack/data_pack.h"
 #include "shell/datapack/end_signals.h"
+#include "shell/datapack/folder_claim.h"
+#include "files/outside_text.h"
 
 using namespace viewer_layout;
 
@@ -68,12 +70,14 @@ void end_on_window_close() { std::exit(shut_down_viewer()); }
 
 int start_viewer(ViewerState& viewer) {
     viewer.line_count = 0;
-    const DataPackResult pack = unpack_data_pack(kDataPackFile);
+    const DataPackResult pack = claim_folder_and_unpack(kDataPackFile);
     if (!pack.ok) {
-        kit_text_print_line("Kestrin cannot start: " + pack.message);
+        kit_text_print_line("Kestrin cannot start: " + printable(pack.message));
         return 1;
     }
     if (!check_viewer_hardware(kMinimumVideoMemoryKb)) return 1;
+    // The window layer now turns an end signal into an orderly quit.
+    forward_end_signals();
     // A missing or short cursor or font file leaves the kit's own.
     load_cursor(kCursorFile);
     load_help_font(kFontFile);
@@ -94,14 +98,14 @@ bool viewer_loop_pass(ViewerState& viewer) {
 
 int shut_down_viewer() {
     kit_text_mode();
-    return delete_working_files() ? 0 : 1;
+    return release_folder_claim() ? 0 : 1;
 }
 
 int run_viewer(ViewerState& viewer) {
-    forward_end_signals();
+    // Set first: an end signal held until the window is up arrives during the start.
+    kit_set_quit_handler(end_on_window_close);
     const int start_status = start_viewer(viewer);
     if (start_status != 0) return start_status;
-    kit_set_quit_handler(end_on_window_close);
     while (viewer_loop_pass(viewer)) {
     }
     return shut_down_viewer();

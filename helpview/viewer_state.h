@@ -53,4 +53,5 @@ struct ViewerState {
     std::array<std::uint16_t, 351> arrow_down_image{};
     // The pictures already named on standard error as unusable.
     ReportedFiles reported_pictures;
+    ReportedFiles reported_texts;  // help texts that could not be read, named once each
 };

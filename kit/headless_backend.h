@@ -91,6 +91,7 @@ public:
     void set_joystick_count(int count) { joystick_count_ = count; }  // 0 at the start
     void set_open_graphics_result(bool opens) { open_graphics_result_ = opens; }
     void set_console_is_terminal(bool terminal) { console_is_terminal_ = terminal; }  // false at the start
+    void set_sound_available(bool sound) { sound_available_ = sound; }  // a speaker that sounds at the start
     // The reason given for a missing display (used while it is not available).
     void set_display_failure(std::string reason) { display_failure_ = std::move(reason); }
 
@@ -136,6 +137,7 @@ public:
     float seconds_since_midnight() override;
     void play_music(std::string_view music, std::span<const KitTone> tones) override;
     void bell() override { ++bell_count_; }
+    bool sound_available() override { return sound_available_; }
     void console_colour(int foreground, int background) override;
     void console_clear() override { ++console_clears_; }
     void console_print_line(std::string_view line) override;
@@ -174,6 +176,7 @@ private:
     std::vector<std::string> music_;
     std::vector<KitTone> tones_;
     int bell_count_ = 0;
+    bool sound_available_ = true;
     std::vector<ConsoleLine> console_lines_;
     int console_foreground_ = 7;
     int console_background_ = 0;

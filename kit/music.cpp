@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/frame.h"
+#include "kit/kit.h"
 #include "kit/kit_state.h"
 
 namespace {
@@ -112,9 +114,42 @@ std::vector<KitTone> kit_parse_music(std::string_view music, KitMusicSettings& s
     return tones;
 }
 
+namespace {
+
+// Without a speaker a refusal would pass unnoticed: as terminals do with a
+// visual bell, the picture's border flashes instead.
+constexpr double kFlashSeconds = 0.1;
+constexpr int kFlashBorder = 8;
+constexpr std::uint8_t kFlashColour = 15;  // white
+
+void flash_border() {
+    using namespace kit_detail;
+    KitState& s = kit_state();
+    KitBackend& b = backend();
+    kit_compose_frame(s.frame);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool edge = x < kFlashBorder || x >= kScreenWidth - kFlashBorder || y < kFlashBorder ||
+                              y >= kScreenHeight - kFlashBorder;
+            if (edge) s.frame[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = kFlashColour;
+        }
+    }
+    b.present(s.frame);
+    wait_until(b.monotonic_seconds() + kFlashSeconds);
+    // The pages were never touched: the picture as it is, exactly.
+    kit_compose_frame(s.frame);
+    b.present(s.frame);
+}
+
+}  // namespace
+
 void kit_play_music(std::string_view music) {
     const std::vector<KitTone> tones = kit_parse_music(music, kit_detail::kit_state().music);
     kit_detail::backend().play_music(music, tones);
+    if (!tones.empty() && !kit_detail::backend().sound_available()) flash_border();
 }
 
-void kit_bell() { kit_detail::backend().bell(); }
+void kit_bell() {
+    kit_detail::backend().bell();
+    if (!kit_detail::backend().sound_available()) flash_border();
+}

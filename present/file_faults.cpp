@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "kit/pcx_reader.h"
 #include "files/file_reading.h"
+#include "files/outside_text.h"
 
 namespace {
 
@@ -29,8 +30,11 @@ std::string pcx_fault(std::span<const std::uint8_t> bytes) {
 }
 
 void report_unusable_file(std::string_view what, std::string_view file, std::string_view reason) {
-    std::fprintf(stderr, "The %.*s %.*s cannot be used: %.*s.\n", static_cast<int>(what.size()), what.data(),
-                 static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+    // The name comes from a help text or a pack: shown, never acted on by the terminal.
+    const std::string name = printable(file);
+    const std::string why = printable(reason);
+    std::fprintf(stderr, "The %.*s %s cannot be used: %s.\n", static_cast<int>(what.size()), what.data(), name.c_str(),
+                 why.c_str());
 }
 
 bool ReportedFiles::first_report(std::string_view file) {

@@ -1,12 +1,18 @@
 #include "screens/status_game_file.h"
 
+#include <string>
+
 #include "colony/saved_game.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "screens/status_layout.h"
 
 void save_colony(ScreenContext& context) {
-    if (!save_game(context.state, kSavedGameFile)) kit_play_music(status_layout::kErrorTone);
+    std::string why;
+    if (save_game(context.state, kSavedGameFile, why)) return;
+    // A failed Save would otherwise look like one that worked.
+    kit_text_print_error_line("Ostmere: " + why + ".");
+    kit_play_music(status_layout::kErrorTone);
 }
 
 void load_colony(ScreenContext& context) {

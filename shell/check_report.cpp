@@ -1,6 +1,7 @@
 #include "shell/check_report.h"
 
 #include "kit/kit.h"
+#include "shell/datapack/end_signals.h"
 
 namespace {
 
@@ -9,6 +10,8 @@ constexpr int kTextBackground = 0;  // black
 }  // namespace
 
 void report_check_failure(std::string_view title, std::span<const std::string> lines, int colour) {
+    // The program ends after this; a signal may end the key wait as a key would.
+    forward_end_signals();
     kit_text_mode();
     kit_text_colour(colour, kTextBackground);
     kit_text_clear();

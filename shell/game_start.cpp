@@ -9,7 +9,10 @@
 #include "present/sprites.h"
 #include "present/tile_grid.h"
 #include "shell/datapack/data_pack.h"
+#include "shell/datapack/end_signals.h"
+#include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
+#include "files/outside_text.h"
 #include "shell/hardware_check.h"
 
 namespace {
@@ -31,13 +34,13 @@ int fail_in_text_mode(const std::string& message) {
 int start_game(Game& game) {
     set_new_game_values(game.state);
 
-    const DataPackResult pack = unpack_data_pack(kDataPackFile);
-    if (!pack.ok) return fail_in_text_mode("Ostmere cannot start: " + pack.message);
+    const DataPackResult pack = claim_folder_and_unpack(kDataPackFile);
+    if (!pack.ok) return fail_in_text_mode("Ostmere cannot start: " + printable(pack.message));
 
     const std::string map_error = read_island_map(kIslandMapFile, game.state.map_rows);
     if (!map_error.empty()) {
         return fail_in_text_mode(std::string("Ostmere cannot start: the island map ") + kIslandMapFile +
-                                 " cannot be used: " + map_error + ".");
+                                 " cannot be used: " + printable(map_error) + ".");
     }
     place_builtin_records(game.state);
 
@@ -46,6 +49,8 @@ int start_game(Game& game) {
     game.state.speed = 30;
 
     if (!check_hardware(kGameRequirements)) return 1;
+    // The window layer now turns an end signal into an orderly quit.
+    forward_end_signals();
     kit_mouse_range(0, 0, kScreenWidth - 1, kPointerBottom);
 
     // Every new game gets different founders.

@@ -11,7 +11,7 @@
 #include "present/tile_grid.h"
 #include "screens/screens.h"
 #include "shell/datapack/data_pack.h"
-#include "shell/datapack/end_signals.h"
+#include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
 
 namespace {
@@ -106,14 +106,14 @@ PassOutcome main_loop_pass(Game& game) {
 
 int shut_down() {
     kit_text_mode();
-    return delete_working_files() ? 0 : 1;
+    return release_folder_claim() ? 0 : 1;
 }
 
 int run_game(Game& game) {
-    forward_end_signals();
+    // Set first: an end signal held until the window is up arrives during the start.
+    kit_set_quit_handler(end_on_window_close);
     const int start_status = start_game(game);
     if (start_status != 0) return start_status;
-    kit_set_quit_handler(end_on_window_close);
     for (;;) {
         const PassOutcome outcome = main_loop_pass(game);
         if (outcome.game_over) return outcome.exit_status;

@@ -6,9 +6,11 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "shell/datapack/end_signals.h"
 #include "shell/game_run.h"
 
 int main() {
+    hold_end_signals();  // until the program can end the orderly way
     SdlBackend backend("Ostmere", ostmere_window_icon());
     kit_use_backend(backend);
     // Nothing thrown may end the program unexplained (memory exhausted, say):

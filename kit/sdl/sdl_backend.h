@@ -45,6 +45,8 @@ public:
 
     void play_music(std::string_view music, std::span<const KitTone> tones) override;
     void bell() override;
+    // An audio device opened (tried at the first question or tone).
+    bool sound_available() override { return ensure_audio(); }
 
     void console_colour(int foreground, int background) override;
     void console_clear() override;

@@ -6,11 +6,25 @@
 
 namespace {
 
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
 // Only async-signal-safe calls here: the signal is handed on as SIGTERM,
 // which then has whatever effect SIGTERM has at that moment.
 void hand_on_as_terminate(int) { ::kill(::getpid(), SIGTERM); }
 
+sigset_t end_signal_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kEndSignals) sigaddset(&set, signal);
+    return set;
+}
+
 }  // namespace
+
+void hold_end_signals() {
+    const sigset_t set = end_signal_set();
+    ::sigprocmask(SIG_BLOCK, &set, nullptr);
+}
 
 void forward_end_signals() {
     struct sigaction forward {};
@@ -22,4 +36,6 @@ void forward_end_signals() {
         if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
         ::sigaction(signal, &forward, nullptr);
     }
+    const sigset_t set = end_signal_set();
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }

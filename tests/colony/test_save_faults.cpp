@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -52,6 +55,97 @@ int in_child(Body body, unsigned seconds = 20) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// What is under the name and is not a file is never replaced by one.
+struct NotAFile {
+    const char* label;
+    const char* word;  // in the reason
+    void (*make)(const std::string& path);
+};
+void PrintTo(const NotAFile& c, std::ostream* out) { *out << c.label; }
+
+class SaveOverNotAFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(SaveOverNotAFile, IsRefusedAndLeftAsItWas) {
+    TempFolder folder;
+    const std::string path = folder.file("OSTMERE.SAV");
+    GetParam().make(path);
+    const auto kind = fs::symlink_status(path).type();
+    std::string why;
+    EXPECT_FALSE(save_game(new_game(), path, why));
+    EXPECT_EQ(why, "cannot save to " + path + ": it is " + GetParam().word + ", not a file");
+    EXPECT_EQ(fs::symlink_status(path).type(), kind);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"OSTMERE.SAV"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SaveOverNotAFile,
+    ::testing::Values(NotAFile{"Folder", "a folder", [](const std::string& p) { fs::create_directory(p); }},
+                      NotAFile{"Fifo", "a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+                      NotAFile{"Socket", "a socket",
+                               [](const std::string& p) {
+                                   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                                   sockaddr_un address{};
+                                   address.sun_family = AF_UNIX;
+                                   ASSERT_LT(p.size(), sizeof(address.sun_path));
+                                   p.copy(address.sun_path, p.size());
+                                   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+                                   ::close(fd);
+                               }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A device node of our own, as the superuser can make one (the same kind as
+// /dev/null); the node must still be the device afterwards.
+TEST(SaveFaults, ADeviceNodeIsRefusedNotReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a device node";
+    TempFolder folder;
+    const std::string path = folder.file("null");
+    ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    std::string why;
+    EXPECT_FALSE(save_game(new_game(), path, why));
+    EXPECT_EQ(why, "cannot save to " + path + ": it is a device, not a file");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+    EXPECT_EQ(::major(info.st_rdev), 1u);
+    EXPECT_EQ(::minor(info.st_rdev), 3u);
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"null"});
+}
+
+// A link to a file is replaced by the save; the file it named is untouched.
+TEST(SaveFaults, ALinkToAFileIsReplacedAndItsTargetKept) {
+    TempFolder folder;
+    const std::string path = folder.file("OSTMERE.SAV");
+    write_bytes(folder.file("letter.txt"), "dear");
+    fs::create_symlink("letter.txt", path);
+    EXPECT_TRUE(save_game(new_game(), path));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(read_bytes(folder.file("letter.txt")), "dear");
+}
+
+TEST(SaveFaults, ALegalLongNameSaves) {
+    TempFolder folder;
+    const std::string path = folder.file(std::string(250, 's'));
+    std::string why;
+    EXPECT_TRUE(save_game(new_game(), path, why)) << why;
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{std::string(250, 's')});
+    ColonyState loaded;
+    EXPECT_TRUE(load_game(path, loaded, EmptySave::Keep, why)) << why;
+}
+
+TEST(SaveFaults, AReadOnlySaveIsKept) {
+    TempFolder folder;
+    const std::string path = folder.file("OSTMERE.SAV");
+    ASSERT_TRUE(save_game(new_game(1), path));
+    const std::string earlier = read_bytes(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string why;
+    EXPECT_FALSE(save_game(new_game(2), path, why));
+    EXPECT_EQ(why, "cannot save to " + path + ": it is read-only");
+    EXPECT_EQ(read_bytes(path), earlier);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(SaveFaults, ALeftoverLinkAtTheOldTemporaryNameIsNeverFollowed) {

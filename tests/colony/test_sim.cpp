@@ -1,6 +1,9 @@
 // ostmere-sim end to end: its output lines, its saved games and its refusals.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -242,7 +245,44 @@ TEST(Sim, AFailedSaveNamesTheReason) {
     TempFolder folder;
     const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such.sav")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "ostmere-sim: " + folder.file("no/such.sav") + " could not be saved: No such file or directory\n");
+    EXPECT_EQ(run.err, "ostmere-sim: cannot save to " + folder.file("no/such.sav") + ": No such file or directory\n");
+}
+
+// A number beyond what 64 bits hold is quoted as the file has it, not as read.
+TEST(Sim, ANumberTooLargeIsQuotedAsWritten) {
+    TempFolder folder;
+    std::string text = saved_game_text(stable_colony());
+    std::size_t year = 0;
+    for (int line = 0; line < 25; ++line) year = text.find("\r\n", year) + 2;
+    text.replace(year, text.find("\r\n", year) - year, " 99999999999999999999999 ");
+    write_bytes(folder.file("bad.sav"), text);
+    const SimRun run = run_sim(folder, {"--load", folder.file("bad.sav")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "ostmere-sim: cannot load the saved game: " + folder.file("bad.sav") +
+                           " line 26: year 99999999999999999999999 is out of range\n");
+}
+
+// As the superuser `--save /dev/null` would replace the system's /dev/null:
+// a node of the same kind in a scratch folder stays the device it was.
+TEST(Sim, ASaveOntoADeviceIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a device node";
+    TempFolder folder;
+    const std::string node = folder.file("null");
+    ASSERT_EQ(::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", node});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ostmere-sim: cannot save to " + node + ": it is a device, not a file\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(node.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+TEST(Sim, SavesUnderALegalLongName) {
+    TempFolder folder;
+    const std::string save = folder.file(std::string(250, 'x'));
+    const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", save});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(save));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "colony/new_game.h"
+#include "colony/saved_game.h"
 #include "colony/weekly_turn.h"
 #include "tests/colony/colony_fixtures.h"
 
@@ -33,6 +36,29 @@ TEST(WeeklyTurn, Week52TurnsIntoWeekOneOfTheNextYear) {
     EXPECT_EQ(view.events.back().what, "year");
     EXPECT_EQ(view.events.back().slot, 5);
     EXPECT_EQ(state.women[1].age, 31);  // the new year's ageing
+}
+
+// A colony at the limit stays one its own save takes back.
+TEST(WeeklyTurn, AgesAndTheYearStopAtTheLargestValueASaveHolds) {
+    ColonyState state = fed_colony(2, 1);
+    state.week = 52;
+    state.year = 32767;
+    state.women[1].age = 32767;
+    state.women[2].age = 32766;
+    Random random(1);
+    RecordingView view;
+    weekly_turn(state, random, view);
+    EXPECT_EQ(state.year, 32767);
+    std::int16_t oldest = 0;
+    for (int i = 1; i <= state.women_count; ++i) {
+        EXPECT_GE(state.women[i].age, 0) << i;
+        oldest = std::max(oldest, state.women[i].age);
+    }
+    EXPECT_EQ(oldest, 32767);
+    ColonyState loaded;
+    std::string why;
+    EXPECT_TRUE(parse_saved_game(saved_game_text(state), loaded, why)) << why;
+    EXPECT_EQ(loaded.year, 32767);
 }
 
 TEST(WeeklyTurn, AnOrdinaryWeekHasNoYearReport) {

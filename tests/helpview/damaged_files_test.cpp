@@ -41,4 +41,23 @@ TEST_F(DamagedFiles, ViewerGoesOnWithTheKitsFontAndCursor) {
     EXPECT_EQ(pack_test::folder_names(work_), before);
 }
 
+// A help text too large to read is an empty page, and named once on standard error.
+TEST_F(DamagedFiles, AHelpTextTooLargeIsNamedOnce) {
+    pack_test::write_test_pack(kDataPackFile, pack_test::all_working_entries());
+    HeadlessBackend backend;
+    kit_use_backend(backend);
+    auto viewer = std::make_unique<ViewerState>();
+    ASSERT_EQ(start_viewer(*viewer), 0);
+    pack_test::write_file("OGAM.TXT", std::string(2 * 1024 * 1024, 'x'));
+    ::testing::internal::CaptureStderr();
+    for (const char* key : {"s", "h", "s", "s"}) {
+        backend.key_now(key);
+        EXPECT_TRUE(viewer_loop_pass(*viewer));
+    }
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report, "The help text OGAM.TXT cannot be used: it is larger than 1048576 bytes.\n");
+    EXPECT_EQ(viewer->line_count, 0);
+    EXPECT_EQ(shut_down_viewer(), 0);
+}
+
 }  // namespace

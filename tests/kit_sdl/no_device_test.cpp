@@ -74,6 +74,8 @@ TEST_F(NoDevice, SpeakerStaysSilent)
     backend_.play_music("O1A", a);
     backend_.bell();
     backend_.play_music("", {});
+    // So the kit shows its refusals instead.
+    EXPECT_FALSE(backend_.sound_available());
 }
 
 TEST(SdlBackendSound, QueuesOnAnAudioDevice)
@@ -87,6 +89,7 @@ TEST(SdlBackendSound, QueuesOnAnAudioDevice)
     // Far more music than the queue keeps: the surplus is dropped, not queued.
     const std::vector<KitTone> long_song(200, KitTone{440.0, 1.0});
     backend.play_music("long", long_song);
+    EXPECT_TRUE(backend.sound_available());
 }
 
 TEST(SdlBackendClock, SecondsSinceMidnightFollowTheLocalClock)

@@ -2,6 +2,8 @@
 // own row, or the welcome text; the codes used up; closing on a key or OK.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 #include <string>
 
@@ -43,6 +45,7 @@ struct HintCase {
     std::set<char> shown;
     const char* screenshot;  // nullptr: none
 };
+void PrintTo(const HintCase& c, std::ostream* out) { *out << "codes " << c.codes; }
 
 class AdviceHints : public AdviceScreen, public testing::WithParamInterface<HintCase> {};
 
@@ -109,6 +112,11 @@ struct CloseCase {
     int button;
     bool closes;
 };
+
+// A readable case name (the same in every build, unlike the raw bytes).
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y << (c.closes ? " closes" : " stays");
+}
 
 class AdviceClosing : public AdviceScreen, public testing::WithParamInterface<CloseCase> {};
 

@@ -2,6 +2,8 @@
 // by their footprint, fruit trees and the first birth; how it closes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -89,6 +91,7 @@ struct TileCase {
     std::vector<Line> lines;
     const char* screenshot;
 };
+void PrintTo(const TileCase& c, std::ostream* out) { *out << c.name; }
 
 class InspectedTiles : public Inspection, public testing::WithParamInterface<TileCase> {};
 
@@ -193,6 +196,11 @@ struct CloseCase {
     int button;
     bool closes;
 };
+
+// A readable case name (the same in every build, unlike the raw bytes).
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y << (c.closes ? " closes" : " stays");
+}
 
 class InspectionClosing : public Inspection, public testing::WithParamInterface<CloseCase> {};
 

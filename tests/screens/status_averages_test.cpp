@@ -3,6 +3,8 @@
 // averages; and the birth rate as a whole percent.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "screens/status_averages.h"
@@ -20,6 +22,11 @@ struct AverageCase {
     std::int64_t skill;
     std::int64_t efficiency;
 };
+// The women as health/skill sum pairs, for a name that reads the same in every build.
+void PrintTo(const AverageCase& c, std::ostream* out) {
+    *out << c.women.size() << " women";
+    for (const WomanValues& w : c.women) *out << " " << w.health << "/" << w.skill_sum;
+}
 
 ColonyState colony_of(const std::vector<WomanValues>& women) {
     ColonyState state;

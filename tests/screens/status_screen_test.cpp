@@ -3,6 +3,8 @@
 // keys, and Save and Load with their failures.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -153,6 +155,9 @@ struct SpeedCase {
     int expected;
     const char* shown;
 };
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << "from " << c.start << " up " << c.ups << " down " << c.downs << " to " << c.expected;
+}
 
 class SpeedSteps : public StatusScreen, public testing::WithParamInterface<SpeedCase> {};
 
@@ -232,6 +237,7 @@ struct LeaveCase {
     bool leaves;
     bool saves;
 };
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
 
 class Leaving : public StatusScreen, public testing::WithParamInterface<LeaveCase> {};
 
@@ -438,6 +444,27 @@ TEST_F(SaveAndLoad, ASaveIntoAReadOnlyFolder) {
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(backend.music(), std::vector<std::string>{"O1A"});
     EXPECT_EQ(file_bytes(kSavedGameFile), earlier);
+}
+
+// A save the player made read-only stays as it is, and the reason is told.
+TEST_F(SaveAndLoad, AReadOnlySaveIsRefusedWithTheToneAndTheReason) {
+    save_now();
+    const std::string earlier = file_bytes(kSavedGameFile);
+    fs::permissions(kSavedGameFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    game.state.rocks = 4321;
+    save_now();
+    EXPECT_EQ(backend.music(), std::vector<std::string>{"O1A"});
+    EXPECT_EQ(file_bytes(kSavedGameFile), earlier);
+    EXPECT_EQ(fs::status(kSavedGameFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(backend.error_lines(),
+              std::vector<std::string>{std::string("Ostmere: cannot save to ") + kSavedGameFile + ": it is read-only."});
+}
+
+TEST_F(SaveAndLoad, ASaveThatWorkedSaysNothing) {
+    save_now();
+    EXPECT_TRUE(backend.music().empty());
+    EXPECT_TRUE(backend.error_lines().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/datapack/data_pack.h"
+#include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
 
 namespace {
@@ -206,7 +207,9 @@ protected:
 };
 
 TEST_F(GameEnd, LastWomanDyingEndsTheGameAndDeletesTheWorkingFiles) {
-    for (std::string_view name : kWorkingFiles) std::ofstream(std::string(name)) << "x";
+    if (!std::filesystem::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack was built";
+    // The files are this program's to delete once it has unpacked them.
+    ASSERT_TRUE(claim_folder_and_unpack(OSTMERE_PACK).ok);
     game.state.women_count = 1;
     game.state.women[1].health = 0;
     game.state.week = 52;

@@ -82,4 +82,18 @@ TEST_F(StartFault, DamagedPicturesAndCursorAreNamedOnceAndTheGameGoesOn) {
     EXPECT_EQ(folder_names(work_), std::set<std::string>{kDataPackFile});
 }
 
+// A name from the pack reaches the terminal with its control bytes shown,
+// never acted on: an escape sequence in it neither clears nor colours.
+TEST_F(StartFault, AnEscapeSequenceInAPackEntrysNameIsShownEscaped) {
+    std::vector<TestEntry> entries = entries_with_map(open_map());
+    for (TestEntry& entry : entries) {
+        if (entry.path == "OCUL.TXT") entry = TestEntry{"OCUL.TXT", EntryKind::hardlink, "", "\x1b[2J\x1b[31mRED"};
+    }
+    write_test_pack(kDataPackFile, entries);
+    EXPECT_EQ(run_game(game), 1);
+    const std::string line = first_console_line();
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+    EXPECT_NE(line.find("a link to \\x1b[2J\\x1b[31mRED,"), std::string::npos) << line;
+}
+
 }  // namespace

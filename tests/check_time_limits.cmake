@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a registered test has no TIMEOUT, or is named by the raw bytes
+# of its parameter (which change from build to build, so a failing case
+# could not be found by its name in another build): the list of every test,
+# with its properties, as ctest itself reads it.
+# Usage: cmake -DCTEST=<ctest> -DBUILD=<build folder> -P check_time_limits.cmake
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests")
+endif()
+string(JSON count LENGTH "${listing}" tests)
+string(REGEX MATCHALL "\"name\" *: *\"[^\"]*-byte object <[^\"]*\"" raw_names "${listing}")
+if(raw_names)
+    list(JOIN raw_names "\n  " names)
+    message(FATAL_ERROR "Tests named by the raw bytes of their parameter (give it a PrintTo):\n  ${names}")
+endif()
+# Quick: one TIMEOUT property for each test (a test has each property once).
+string(REGEX MATCHALL "\"name\" *: *\"TIMEOUT\"" limits "${listing}")
+list(LENGTH limits limited_count)
+if(limited_count EQUAL count)
+    message(STATUS "All ${count} tests have a time limit.")
+    return()
+endif()
+# Slow, only to name the ones without.
+set(unlimited "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+    string(JSON test GET "${listing}" tests ${i})
+    string(JSON name GET "${test}" name)
+    set(limited FALSE)
+    string(JSON has ERROR_VARIABLE none LENGTH "${test}" properties)
+    if(NOT none)
+        math(EXPR last_property "${has} - 1")
+        foreach(p RANGE ${last_property})
+            string(JSON property GET "${test}" properties ${p} name)
+            if(property STREQUAL "TIMEOUT")
+                string(JSON seconds GET "${test}" properties ${p} value)
+                if(seconds GREATER 0)
+                    set(limited TRUE)
+                endif()
+            endif()
+        endforeach()
+    endif()
+    if(NOT limited)
+        list(APPEND unlimited ${name})
+    endif()
+endforeach()
+if(unlimited)
+    list(JOIN unlimited "\n  " names)
+    message(FATAL_ERROR "Tests without a TIMEOUT:\n  ${names}")
+endif()
+message(STATUS "All ${count} tests have a time limit.")
