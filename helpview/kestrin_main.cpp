@@ -2,6 +2,7 @@
 // start to end, recorded or replayed when asked.
 #include <cstdio>
 #include <exception>
+#include <span>
 
 #include "assets/icons/window_icons.h"
 #include "helpview/viewer_run.h"
@@ -12,6 +13,9 @@
 #include "shell/session/session.h"
 
 namespace {
+
+// The viewer never saves a game: the session options without --saved-game-to.
+constexpr std::span<const OptionSpec> kViewerOptions = std::span(kSessionOptionSpecs).first(3);
 
 constexpr ProgramText kText{
     "kestrin", "[--record FILE | --replay FILE [--window]]",
@@ -36,8 +40,8 @@ int view(SdlBackend& backend, const SessionOptions& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = parse_command_line(kSessionOptionSpecs, argc, argv);
-    if (const int answered = answer_help_version_or_error(kText, kSessionOptionSpecs, parsed); answered >= 0) {
+    const auto parsed = parse_command_line(kViewerOptions, argc, argv);
+    if (const int answered = answer_help_version_or_error(kText, kViewerOptions, parsed); answered >= 0) {
         return answered;
     }
     const auto session = session_options(std::get<CommandLine>(parsed));
