@@ -1,8 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/recording_backend.h"
 
+namespace {
+
+constexpr double kFlushEvery = 0.1;  // seconds
+constexpr int kGzipWindow = 15 + 16;  // deflate's largest window, in a gzip wrapper
+constexpr int kMemoryLevel = 8;
+
+}  // namespace
+
 RecordingBackend::RecordingBackend(KitBackend& inner, std::FILE* file, const ReplayHeader& header)
     : ForwardingBackend(inner), file_(file) {
+    compressing_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, kMemoryLevel,
+                                Z_FIXED) == Z_OK;
+    if (!compressing_) file_ = nullptr;
     write(replay_header_text(header));
     flush();
 }
@@ -10,16 +21,39 @@ RecordingBackend::RecordingBackend(KitBackend& inner, std::FILE* file, const Rep
 RecordingBackend::~RecordingBackend() {
     kit_forget_backend(*this);
     write(replay_bare_line(ReplayKind::End));
-    flush();
+    flush(Z_FINISH);
+    if (compressing_) deflateEnd(&stream_);
 }
 
 void RecordingBackend::write(const std::string& line) {
-    if (file_ == nullptr) return;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size()) file_ = nullptr;
+    if (file_ != nullptr) waiting_ += line;
 }
 
-void RecordingBackend::flush() {
-    if (file_ != nullptr && std::fflush(file_) != 0) file_ = nullptr;
+void RecordingBackend::flush(int mode) {
+    if (file_ == nullptr) return;
+    stream_.next_in = reinterpret_cast<Bytef*>(waiting_.data());
+    stream_.avail_in = static_cast<uInt>(waiting_.size());
+    unsigned char out[16384];
+    do {
+        stream_.next_out = out;
+        stream_.avail_out = sizeof out;
+        if (deflate(&stream_, mode) == Z_STREAM_ERROR) {
+            file_ = nullptr;
+            return;
+        }
+        const std::size_t made = sizeof out - stream_.avail_out;
+        if (std::fwrite(out, 1, made, file_) != made) {
+            file_ = nullptr;
+            return;
+        }
+    } while (stream_.avail_out == 0);
+    waiting_.clear();
+    if (std::fflush(file_) != 0) file_ = nullptr;
+    flushed_at_ = last_clock_;
+}
+
+void RecordingBackend::flush_now_and_then() {
+    if (last_clock_ - flushed_at_ >= kFlushEvery) flush();
 }
 
 bool RecordingBackend::display_available() {
@@ -57,12 +91,13 @@ void RecordingBackend::wait(double seconds) {
     inner().wait(seconds);
     write(replay_bare_line(ReplayKind::WaitEnded));
     // Every pass waits at its end: what was recorded up to here survives a kill.
-    flush();
+    flush_now_and_then();
 }
 
 double RecordingBackend::monotonic_seconds() {
     const double value = inner().monotonic_seconds();
     write(replay_clock_line(ReplayKind::Clock, value));
+    last_clock_ = value;
     return value;
 }
 

@@ -2,12 +2,15 @@
 #pragma once
 // Records a session: every value the real backend hands the kit (events,
 // clock readings, the end of every wait, what the machine has, the marks) is
-// written to the recording as it passes, and flushed at every wait, so a
-// session that is killed or crashes leaves every pass up to its last one.
-// Nothing above the kit knows it is there.
+// written to the recording as it passes, gzip-compressed, and flushed to the
+// file at the first wait a tenth of a second after the last flush (a pass of
+// the game's loop lasts a sixth), so a session that is killed or crashes
+// leaves every pass up to its last one. Nothing above the kit knows it is there.
 
 #include <cstdio>
 #include <string>
+
+#include <zlib.h>
 
 #include "kit/forwarding_backend.h"
 #include "kit/replay_format.h"
@@ -42,8 +45,15 @@ public:
 
 private:
     void write(const std::string& line);
-    void flush();
+    // Compresses what is waiting and hands it to the file (`mode` Z_SYNC_FLUSH or Z_FINISH).
+    void flush(int mode = Z_SYNC_FLUSH);
+    void flush_now_and_then();
 
     std::FILE* file_;
+    z_stream stream_{};
+    bool compressing_ = false;
+    std::string waiting_;       // lines not compressed yet
+    double last_clock_ = 0.0;   // the last clock reading handed over
+    double flushed_at_ = -1e300;
     int marks_ = 0;
 };

@@ -2,10 +2,13 @@
 // The recording's lines, written and read back to the bit.
 #include "kit/replay_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+
+#include <zlib.h>
 
 namespace {
 
@@ -292,6 +295,43 @@ std::string replay_text_line(ReplayKind kind, std::string_view text) {
 }
 
 std::string replay_bare_line(ReplayKind kind) { return std::string(1, static_cast<char>(kind)) + "\n"; }
+
+bool replay_text(std::string_view bytes, std::string& text, std::string& why) {
+    text.clear();
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f || static_cast<unsigned char>(bytes[1]) != 0x8b) {
+        text = bytes;
+        return true;
+    }
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
+        why = "line 1: the recording cannot be unpacked";
+        return false;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(bytes.size(), kMaxReplayBytes));
+    char out[65536];
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(out);
+        stream.avail_out = sizeof out;
+        result = inflate(&stream, Z_NO_FLUSH);
+        text.append(out, sizeof out - stream.avail_out);
+        if (text.size() > kMaxReplayBytes) {
+            inflateEnd(&stream);
+            why = "line 1: the recording unpacks to far more than any recording";
+            return false;
+        }
+        // Input used up without the stream's end: a recording cut short.
+        if (result == Z_BUF_ERROR || (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)) break;
+    }
+    inflateEnd(&stream);
+    if (result == Z_DATA_ERROR || result == Z_MEM_ERROR || result == Z_NEED_DICT) {
+        const auto lines = std::count(text.begin(), text.end(), '\n');
+        why = "line " + std::to_string(lines + 1) + ": the compressed recording is damaged here";
+        return false;
+    }
+    return true;
+}
 
 std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note) {
     std::vector<std::pair<std::string, std::string>> figures;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A session's recording: the header, then one line for every value the
-// backend handed the kit, in the order it handed them (docs/replay-format.md).
+// backend handed the kit, in the order it handed them, the text
+// gzip-compressed in the file (docs/replay-format.md).
 // Writing a line and reading it back gives the same value to the bit.
 
 #include <cstddef>
@@ -74,6 +75,13 @@ std::string replay_bare_line(ReplayKind kind);                    // NoEvent, Wa
 // newline is a write the session did not finish (it was killed): it is left
 // out, as are the passes it would have begun.
 std::variant<Replay, std::string> read_replay(std::string_view text);
+
+// The recording's text from the file's bytes: gzip-compressed as the
+// recorder writes it (a stream cut short gives what came before the cut), or
+// plain text as it is. False with `why` ("line 12: ...", the last whole line
+// before the damage) when the compressed data is damaged or unpacks to more
+// than any recording.
+bool replay_text(std::string_view bytes, std::string& text, std::string& why);
 
 // The note's names and values, in order ("year 1 week 3" -> {year,1},{week,3});
 // empty when it is not name-value pairs.

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "colony/founders.h"
+#include "colony/saved_game.h"
+#include "tests/colony/colony_fixtures.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "kit/recording_backend.h"
@@ -55,8 +57,9 @@ constexpr double kHour = 3600.0;
 // An hour's recording, made once in a folder with the data pack.
 struct HourRecording {
     std::filesystem::path folder;
-    std::string text;
+    std::string text;  // as written: compressed
     Replay replay;
+    double recorded_seconds = 0.0;  // the session may end before the hour when the colony dies
 };
 
 const HourRecording& hour_recording() {
@@ -68,16 +71,27 @@ const HourRecording& hour_recording() {
                                    std::filesystem::copy_options::overwrite_existing);
         std::filesystem::current_path(r.folder);
         HeadlessBackend backend;
-        backend.click(2.0, 50, 100);  // the status screen: the fastest weeks
-        double at = 2.5;
+        // A colony that lives for a century, loaded on the status screen; the fastest weeks, then OK.
+        save_game(stable_colony(), kSavedGameFile);
+        double at = 2.0;
+        backend.click(at, 50, 100);
         for (const auto& c : status_layout::kControls) {
-            if (c.control == status_layout::Control::SpeedUp) {
-                for (int s = 30; s < status_layout::kFastest; ++s) backend.click(at += 0.2, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
-            }
-            if (c.control == status_layout::Control::Ok) backend.click(at + 1.0, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
+            if (c.control == status_layout::Control::Load) backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
         }
+        at += 1.0;
+        backend.click(at, 50, 100);  // the Load closed the screen: open it again
+        for (const auto& c : status_layout::kControls) {
+            if (c.control != status_layout::Control::SpeedUp) continue;
+            for (int s = status_layout::kSlowest; s < status_layout::kFastest; ++s) {
+                backend.click(at += 0.2, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
+            }
+        }
+        for (const auto& c : status_layout::kControls) {
+            if (c.control == status_layout::Control::Ok) backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
+        }
+        // Then only the map: a pointer move now and then, a key for every year's report.
         for (double t = 20.0; t < kHour; t += 3.0) backend.move_mouse(t, 200 + static_cast<int>(t) % 300, 300);
-        for (double t = 60.0; t < kHour; t += 7.0) backend.key(t, "x");  // every year's report ends
+        for (double t = 20.5; t < kHour; t += 1.0) backend.key(t, "x");
         backend.key(kHour, kKeyEscape);
         std::FILE* file = std::tmpfile();
         {
@@ -90,7 +104,12 @@ const HourRecording& hour_recording() {
         char buffer[65536];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) r.text.append(buffer, n);
         std::fclose(file);
-        r.replay = std::get<Replay>(read_replay(r.text));
+        std::string text, why;
+        replay_text(r.text, text, why);
+        r.replay = std::get<Replay>(read_replay(text));
+        for (const ReplayRecord& record : r.replay.records) {
+            if (record.kind == ReplayKind::Clock) r.recorded_seconds = record.number;
+        }
         return r;
     }();
     return made;
@@ -111,8 +130,12 @@ void BM_ReplayAnHourAtTheFastestWeeks(benchmark::State& bench) {
         }
         weeks = replayer.marks_passed();
     }
-    bench.counters["recording_bytes"] = static_cast<double>(hour.text.size());
+    const double hours = hour.recorded_seconds / kHour;
+    bench.counters["recorded_s"] = hour.recorded_seconds;
+    bench.counters["bytes_per_hour"] = static_cast<double>(hour.text.size()) / hours;
     bench.counters["weeks"] = weeks;
+    // The replay's time scaled to an hour of recorded play.
+    bench.counters["replay_s_per_hour"] = benchmark::Counter(1.0 / hours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReplayAnHourAtTheFastestWeeks)->Unit(benchmark::kMillisecond)->Iterations(3);
 

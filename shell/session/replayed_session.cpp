@@ -51,7 +51,11 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     std::string why;
     const auto text = read_whole_file(path, kMaxReplayBytes, why);
     if (!text) return say(program.name, "cannot read the recording '" + path + "': " + why);
-    const auto read = read_replay(*text);
+    std::string unpacked;
+    if (!replay_text(*text, unpacked, why)) {
+        return say(program.name, "the recording '" + path + "' cannot be replayed: " + why);
+    }
+    const auto read = read_replay(unpacked);
     if (const auto* error = std::get_if<std::string>(&read)) {
         return say(program.name, "the recording '" + path + "' cannot be replayed: " + *error);
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target for the recording's reader. A file it accepts writes back
+// libFuzzer target for the recording's reader, its unpacking included. A file it accepts writes back
 // line for line to what reads the same again, and replays through the replay
 // backend, every record asked for by its own call, to its end.
 
@@ -53,7 +53,9 @@ void ask_for(ReplayBackend& backend, const ReplayRecord& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::string text, why;
+    if (!replay_text(bytes, text, why)) return 0;
     const auto read = read_replay(text);
     if (!std::holds_alternative<Replay>(read)) return 0;
     const Replay& replay = std::get<Replay>(read);

@@ -78,6 +78,13 @@ std::string read_bytes(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The recording's text (the file is compressed).
+std::string read_recording(const std::filesystem::path& path) {
+    std::string text, why;
+    EXPECT_TRUE(replay_text(read_bytes(path), text, why)) << why;
+    return text;
+}
+
 void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -181,7 +188,7 @@ TEST_F(SessionReplay, TheReplayShowsTheSameFramesAndSavesTheSameGame) {
 
 TEST_F(SessionReplay, OneChangedKeyLeavesTheRecordingAtTheWeekItShows) {
     ASSERT_EQ(record().status, 0);
-    std::string text = read_bytes(recording);
+    std::string text = read_recording(recording);
     // The first Miner's key (3) becomes a Forester's (2).
     const std::size_t key = text.find("\nk 51\n");
     ASSERT_NE(key, std::string::npos);
@@ -203,7 +210,7 @@ TEST_F(SessionReplay, OneChangedKeyLeavesTheRecordingAtTheWeekItShows) {
 
 TEST_F(SessionReplay, ACutRecordingReplaysToItsEndAndSaysItEndedEarly) {
     ASSERT_EQ(record().status, 0);
-    const std::string text = read_bytes(recording);
+    const std::string text = read_recording(recording);
     // Cut in the middle of a line a little after the twentieth week, as a kill would.
     std::size_t cut = 0;
     for (int week = 0; week < 20; ++week) cut = text.find("\n= ", cut + 1);
@@ -215,12 +222,29 @@ TEST_F(SessionReplay, ACutRecordingReplaysToItsEndAndSaysItEndedEarly) {
     EXPECT_TRUE(replayed.ran);
     EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;
     EXPECT_EQ(replayed.state.week, 21) << "the week after the twentieth";
+
+    // The compressed file itself cut short, as a kill leaves it.
+    const std::string packed = read_bytes(recording);
+    write_bytes(folder.path() / "cut.rec", packed.substr(0, packed.size() * 3 / 5));
+    const Played packed_cut = replay(folder.path() / "cut.rec");
+    EXPECT_EQ(packed_cut.status, 0) << said_err;
+    EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;
+    EXPECT_GT(packed_cut.state.week, 2);
+
+    // Damaged in the middle: refused, naming a line.
+    std::string damaged = packed;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    write_bytes(folder.path() / "cut.rec", damaged);
+    const Played refused = replay(folder.path() / "cut.rec");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(refused.ran);
+    EXPECT_NE(said_err.find("cannot be replayed: line "), std::string::npos) << said_err;
     EXPECT_EQ(folder.names(), (std::set<std::string>{"OSTMERE.QXD", "OSTMERE.SAV", "session.rec", "cut.rec"}));
 }
 
 TEST_F(SessionReplay, ARecordingOfAnotherPackOrProgramIsRefusedBeforeItStarts) {
     ASSERT_EQ(record().status, 0);
-    const std::string text = read_bytes(recording);
+    const std::string text = read_recording(recording);
     const std::size_t pack = text.find("\npack ");
     ASSERT_NE(pack, std::string::npos);
     std::string other_pack = text;
