@@ -186,6 +186,17 @@ TEST_F(SessionReplay, TheReplayShowsTheSameFramesAndSavesTheSameGame) {
     EXPECT_EQ(colony_hash(fast.state), colony_hash(recorded.state));
 }
 
+// The scripted session is the same input on every machine and in every build
+// (Release, the sanitizers, the browser): the colony's rules use only
+// arithmetic whose results IEEE 754 fixes, so it ends in this colony in every
+// one of them. A change of the rules or of the island map changes the hash.
+TEST_F(SessionReplay, TheSessionEndsInTheSameColonyInEveryBuild) {
+    const Played recorded = record();
+    ASSERT_EQ(recorded.status, 0);
+    EXPECT_EQ(colony_hash_text(recorded.state), "9693f44fcb1789ff");
+    EXPECT_EQ(colony_hash_text(replay(recording).state), "9693f44fcb1789ff") << said_err;
+}
+
 TEST_F(SessionReplay, OneChangedKeyLeavesTheRecordingAtTheWeekItShows) {
     ASSERT_EQ(record().status, 0);
     std::string text = read_recording(recording);
