@@ -31,6 +31,7 @@ int view(SdlBackend& backend, const SessionOptions& session) {
         [] { shut_down_viewer(); },
         [] { return std::string("the reader left"); },
         [] { return std::string(); },
+        false,
     };
     if (session.record) return run_recorded(program, backend, *session.record);
     if (session.replay) return run_replayed(program, session, &backend);

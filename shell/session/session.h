@@ -35,6 +35,7 @@ struct SessionProgram {
     std::function<void()> shut_down;        // after a replay stopped midway: text mode, working files gone
     std::function<std::string()> ending;    // how a run that returned ended ("the player left")
     std::function<std::string()> figures;   // what the end shows ("colony hash 0123..."), "" for nothing
+    bool plays_weeks = true;                // the summary counts the weeks (the marks)
 };
 
 // Runs the program over `real`, every value it hands the kit written to `path`.
