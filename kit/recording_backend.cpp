@@ -84,6 +84,8 @@ bool RecordingBackend::open_graphics() {
 bool RecordingBackend::next_event(KitEvent& event) {
     const bool got = inner().next_event(event);
     write(got ? replay_event_line(event) : replay_bare_line(ReplayKind::NoEvent));
+    // A closed window ends the program from the kit's quit handler, which may not return.
+    if (got && event.type == KitEvent::Type::Quit) flush();
     return got;
 }
 
