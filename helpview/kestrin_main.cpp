@@ -1,22 +1,61 @@
-// The help viewer: the window backend, then the viewer from start to end.
+// The help viewer: the command line, the window backend, then the viewer from
+// start to end, recorded or replayed when asked.
 #include <cstdio>
 #include <exception>
+#include <span>
 
 #include "assets/icons/window_icons.h"
 #include "helpview/viewer_run.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "options/command_line.h"
 #include "shell/datapack/end_signals.h"
+#include "shell/session/session.h"
 
-int main() {
-    hold_end_signals();  // until the program can end the orderly way
-    SdlBackend backend("Ostmere Help", kestrin_window_icon());
+namespace {
+
+// The viewer never saves a game: the session options without --saved-game-to.
+constexpr std::span<const OptionSpec> kViewerOptions = std::span(kSessionOptionSpecs).first(3);
+
+constexpr ProgramText kText{
+    "kestrin", "[--record FILE | --replay FILE [--window]]",
+    "The help viewer of Ostmere: the island's history, its culture and how the game is played. Runs in a\n"
+    "window in the current folder, which holds the data pack OSTMERE.QXD."};
+
+int view(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
+    ViewerState viewer;  // lives for the whole run
+    const SessionProgram program{
+        kText.program,
+        [&] { return run_viewer(viewer); },
+        [] { shut_down_viewer(); },
+        [] { return std::string("the reader left"); },
+        [] { return std::string(); },
+        false,
+    };
+    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.replay) return run_replayed(program, session, &backend);
+    return run_viewer(viewer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hold_end_signals();  // until the program can end the orderly way
+    const auto parsed = parse_command_line(kViewerOptions, argc, argv);
+    if (const int answered = answer_help_version_or_error(kText, kViewerOptions, parsed); answered >= 0) {
+        return answered;
+    }
+    const auto session = session_options(std::get<CommandLine>(parsed));
+    if (const auto* error = std::get_if<std::string>(&session)) {
+        std::fprintf(stderr, "kestrin: %s\n", error->c_str());
+        return kCommandLineMisuse;
+    }
+    SdlBackend backend("Ostmere Help", kestrin_window_icon());
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.
     try {
-        ViewerState viewer;  // lives for the whole run
-        return run_viewer(viewer);
+        return view(backend, std::get<SessionOptions>(session));
     } catch (const std::exception& error) {
         kit_text_mode();
         std::fprintf(stderr, "Kestrin stopped: %s\n", error.what());

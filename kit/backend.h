@@ -81,6 +81,11 @@ public:
     // backend calls this at once, from wherever it noticed, and it does not
     // return. The kit gives it when it chooses the backend.
     virtual void set_display_lost_handler(void (*/*handler*/)()) {}
+
+    // A note of how the program stands ("year 1 week 3 population 20 ...
+    // hash 1a2b3c4d": names and values): a recording keeps it, a replay
+    // compares it with the recorded one; every other backend ignores it.
+    virtual void mark(std::string_view /*note*/) {}
 };
 
 // Choose the backend the kit uses from now on (it must outlive its use).

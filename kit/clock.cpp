@@ -19,3 +19,5 @@ void kit_delay(double seconds) {
     if (!(seconds > 0.0)) return;
     wait_until(backend().monotonic_seconds() + seconds);
 }
+
+void kit_mark(std::string_view note) { backend().mark(note); }

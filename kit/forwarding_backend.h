@@ -36,6 +36,7 @@ public:
         return inner_.show_message_box(title, text);
     }
     void set_display_lost_handler(void (*handler)()) override { inner_.set_display_lost_handler(handler); }
+    void mark(std::string_view note) override { inner_.mark(note); }
 
 protected:
     KitBackend& inner() { return inner_; }

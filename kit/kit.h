@@ -211,6 +211,11 @@ bool kit_message_box(std::string_view title, std::span<const std::string> lines)
 using KitQuitHandler = void (*)();
 void kit_set_quit_handler(KitQuitHandler handler);
 
+// ---- recording ------------------------------------------------------------------
+// How the program stands, as names and values ("year 1 week 3 population 20"):
+// given to the backend, which a recording keeps and a replay checks.
+void kit_mark(std::string_view note);
+
 // ---- screenshots ---------------------------------------------------------------
 // What the screen shows (page 0 with the pointer when shown: kit_compose_frame,
 // kit/frame.h) as a PNG in the VGA palette.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "colony/colony_hash.h"
 #include "colony/weekly_turn.h"
 #include "kit/kit.h"
 #include "present/game_turn_view.h"
@@ -68,6 +69,8 @@ PassOutcome main_loop_pass(Game& game) {
     if (game.week_clock.due(kit_monotonic_clock())) {
         GameTurnView view(game.draw);
         const TurnResult result = weekly_turn(state, game.random, view);
+        // Whoever watches the session (a recording, a replay) learns how the week left the colony.
+        kit_mark(colony_mark(state));
         if (result != TurnResult::Running) {
             outcome.keep_running = false;
             outcome.game_over = true;

@@ -1,23 +1,66 @@
-// The game program: the window backend, then the game from start to end.
+// The game program: the command line, the window backend, then the game from
+// start to end, recorded or replayed when asked.
 #include <cstdio>
 #include <exception>
+#include <iterator>
+#include <vector>
 
 #include "assets/icons/window_icons.h"
+#include "colony/colony_hash.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "options/command_line.h"
 #include "shell/datapack/end_signals.h"
 #include "shell/game_run.h"
+#include "shell/session/session.h"
 
-int main() {
-    hold_end_signals();  // until the program can end the orderly way
-    SdlBackend backend("Ostmere", ostmere_window_icon());
+namespace {
+
+constexpr ProgramText kText{
+    "ostmere", "[--record FILE | --replay FILE [--window] [--saved-game-to PATH]]",
+    "A colony of women on an island plateau. Plays in a window in the current folder, which holds the data\n"
+    "pack OSTMERE.QXD and the saved game OSTMERE.SAV."};
+
+const char* how_it_ended(const ColonyState& state) {
+    if (state.women_count <= 0) return "the colony died out";
+    if (state.women_count >= 500) return "the colony reached 500 women";
+    return "the player left";
+}
+
+int play(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
+    Game game;
+    const SessionProgram program{
+        kText.program,
+        [&] { return run_game(game); },
+        [] { shut_down(); },
+        [&] { return std::string(how_it_ended(game.state)); },
+        [&] { return "colony hash " + colony_hash_text(game.state); },
+    };
+    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.replay) return run_replayed(program, session, &backend);
+    return run_game(game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    hold_end_signals();  // until the program can end the orderly way
+    const auto parsed = parse_command_line(kSessionOptionSpecs, argc, argv);
+    if (const int answered = answer_help_version_or_error(kText, kSessionOptionSpecs, parsed); answered >= 0) {
+        return answered;
+    }
+    const auto session = session_options(std::get<CommandLine>(parsed));
+    if (const auto* error = std::get_if<std::string>(&session)) {
+        std::fprintf(stderr, "ostmere: %s\n", error->c_str());
+        return kCommandLineMisuse;
+    }
     // Nothing thrown may end the program unexplained (memory exhausted, say):
     // it ends as a fatal error does, in text mode with a message.
+    SdlBackend backend("Ostmere", ostmere_window_icon());
     try {
-        Game game;
-        return run_game(game);
+        return play(backend, std::get<SessionOptions>(session));
     } catch (const std::exception& error) {
         kit_text_mode();
         std::fprintf(stderr, "Ostmere stopped: %s\n", error.what());

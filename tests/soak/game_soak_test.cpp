@@ -19,6 +19,7 @@
 #include "tests/shell/game_folder.h"
 #include "tests/soak/colony_invariants.h"
 #include "tests/soak/monkey.h"
+#include "tests/soak/soak_recording.h"
 
 namespace {
 
@@ -54,15 +55,20 @@ TEST(GameSoak, YearsOfRandomPlayKeepTheColonyWhole) {
     kit_use_backend(backend);
     Monkey monkey(backend, seed);
     SoakRecord record;
+    SoakRecording recording(backend, "ostmere", "game-soak-failure");
 
     const char* years_text = std::getenv("OSTMERE_SOAK_YEARS");
     const int years_wanted = years_text != nullptr ? std::atoi(years_text) : OSTMERE_SOAK_YEARS;
     while (record.years < years_wanted) {
+        recording.begin_run();
         auto game = std::make_unique<Game>();
         ASSERT_EQ(start_game(*game), 0) << "game " << record.games;
         ++record.games;
         // The monkey's player first sets the fastest weeks; it may change them later.
-        game->state.speed = 60;
+        monkey.forget_script();
+        script_fastest_weeks(backend, backend.now() + 0.5);
+        while (backend.pending_events() > 0) ASSERT_TRUE(main_loop_pass(*game).keep_running);
+        ASSERT_EQ(game->state.speed, 60) << "game " << record.games;
         for (;;) {
             monkey.keep_scripted(1200.0);
             monkey.skip_quiet(4.0);

@@ -56,6 +56,12 @@ void Monkey::skip_quiet(double step) {
     if (gap > 0.0) backend_.advance(gap < step ? gap : step);
 }
 
+void Monkey::forget_script() {
+    backend_.clear_script();
+    times_.clear();
+    scripted_until_ = backend_.now();
+}
+
 void Monkey::script_action(double at) {
     const int choice = uniform(0, 999) / 10;
     auto point_in = [this](const Area& area, int& x, int& y) {

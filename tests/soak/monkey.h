@@ -29,6 +29,9 @@ public:
     // Moves the clock on through a quiet stretch (never past scripted input),
     // at most `step` seconds, so that weeks pass without a pass per sixtieth.
     void skip_quiet(double step);
+    // Drops the input scripted ahead (the backend's too), so that a new run
+    // can begin with input of its own.
+    void forget_script();
 
     const MonkeyTally& tally() const { return tally_; }
 

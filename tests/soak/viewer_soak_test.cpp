@@ -20,6 +20,7 @@
 #include "helpview/viewer_run.h"
 #include "helpview/viewer_state.h"
 #include "kit/headless_backend.h"
+#include "tests/soak/soak_recording.h"
 #include "kit/kit.h"
 #include "shell/datapack/data_pack.h"
 #include "tests/shell/game_folder.h"
@@ -115,11 +116,13 @@ TEST(ViewerSoak, RandomReadingKeepsThePageAndTheThumbOnTheirTracks) {
     kit_use_backend(backend);
     ViewerMonkey monkey(backend, seed);
     ViewerSoakRecord record;
+    SoakRecording recording(backend, "kestrin", "viewer-soak-failure");
     const std::set<std::string> only_the_pack{kDataPackFile};
 
     const char* runs_text = std::getenv("OSTMERE_VIEWER_SOAK_RUNS");
     const int runs_wanted = runs_text != nullptr ? std::atoi(runs_text) : OSTMERE_VIEWER_SOAK_RUNS;
     while (record.runs < runs_wanted) {
+        recording.begin_run();
         auto viewer = std::make_unique<ViewerState>();
         ASSERT_EQ(start_viewer(*viewer), 0) << "run " << record.runs + 1;
         ++record.runs;

@@ -57,8 +57,10 @@ int run(int argc, char** argv) {
     const auto parsed = parse_sim_options(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
-    if (options.help) {
-        std::printf("%s\n", kSimUsage);
+    if (options.help || options.version) {
+        std::fputs(options.help ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
+                                : (version_text(kSimText.program) + "\n").c_str(),
+                   stdout);
         return 0;
     }
 

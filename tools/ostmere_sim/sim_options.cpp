@@ -19,45 +19,21 @@ bool parse_number(std::string_view text, Number lo, Number hi, Number& out) {
 }  // namespace
 
 std::variant<SimOptions, std::string> parse_sim_options(int argc, const char* const* argv) {
+    const auto parsed = parse_command_line(kSimOptionSpecs, argc, argv);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return *error;
+    const CommandLine& line = std::get<CommandLine>(parsed);
     SimOptions options;
-    bool seen_seed = false, seen_weeks = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        std::string_view name = arg;
-        std::optional<std::string_view> value;
-        if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-        const bool known = name == "--seed" || name == "--weeks" || name == "--map" || name == "--load" || name == "--save";
-        if (!known) return "unknown argument '" + std::string(arg) + "' (" + kSimUsage + ")";
-        if (!value) {
-            if (i + 1 >= argc) return std::string(name) + " needs a value (" + kSimUsage + ")";
-            value = argv[++i];
-        }
-        const auto twice = [&] { return std::string(name) + " is given twice"; };
-        if (name == "--seed") {
-            if (seen_seed) return twice();
-            seen_seed = true;
-            if (!parse_number<std::uint32_t>(*value, 0, UINT32_MAX, options.seed)) {
-                return "--seed needs a whole number 0..4294967295, not '" + std::string(*value) + "'";
-            }
-        } else if (name == "--weeks") {
-            if (seen_weeks) return twice();
-            seen_weeks = true;
-            if (!parse_number<std::int64_t>(*value, 0, kMaxWeeks, options.weeks)) {
-                return "--weeks needs a whole number 0.." + std::to_string(kMaxWeeks) + ", not '" + std::string(*value) + "'";
-            }
-        } else {
-            std::optional<std::string>& slot = name == "--map" ? options.map : name == "--load" ? options.load : options.save;
-            if (slot) return twice();
-            if (value->empty()) return std::string(name) + " needs a file name";
-            slot = std::string(*value);
-        }
+    options.help = line.help;
+    options.version = line.version;
+    if (const auto seed = line.value("--seed"); seed && !parse_number<std::uint32_t>(*seed, 0, UINT32_MAX, options.seed)) {
+        return "--seed needs a whole number 0..4294967295, not '" + *seed + "'";
+    }
+    if (const auto weeks = line.value("--weeks"); weeks && !parse_number<std::int64_t>(*weeks, 0, kMaxWeeks, options.weeks)) {
+        return "--weeks needs a whole number 0.." + std::to_string(kMaxWeeks) + ", not '" + *weeks + "'";
+    }
+    for (auto [name, slot] : {std::pair{"--map", &options.map}, {"--load", &options.load}, {"--save", &options.save}}) {
+        *slot = line.value(name);
+        if (*slot && (*slot)->empty()) return std::string(name) + " needs a file name";
     }
     if (options.map && options.load) return "--map and --load cannot be used together (a saved game carries its map)";
     return options;

@@ -7,8 +7,23 @@
 #include <string>
 #include <variant>
 
+#include <span>
+
+#include "options/command_line.h"
+
 inline constexpr const char* kSimUsage =
     "usage: ostmere-sim [--seed N] [--weeks N] [--map FILE] [--load FILE] [--save FILE]";
+
+inline constexpr OptionSpec kSimOptionSpecs[] = {
+    {"--seed", "N", "the random source's seed, 0..4294967295 (default 1)"},
+    {"--weeks", "N", "how many weeks to play (default 52)"},
+    {"--map", "FILE", "the island map of a new game (default: the game's own)"},
+    {"--load", "FILE", "start from this saved game instead of a new one"},
+    {"--save", "FILE", "write the colony at the end to this saved game"},
+};
+inline constexpr ProgramText kSimText{
+    "ostmere-sim", "[--seed N] [--weeks N] [--map FILE] [--load FILE] [--save FILE]",
+    "Plays the colony's weekly turns without a window and prints one line each new year and at the end."};
 
 struct SimOptions {
     std::uint32_t seed = 1;
@@ -17,6 +32,7 @@ struct SimOptions {
     std::optional<std::string> load;  // start from a saved game instead of a new one
     std::optional<std::string> save;  // write the final state here
     bool help = false;
+    bool version = false;
 };
 
 // The options, or the reason they are not usable (one line, no newline).

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A scripted session on the headless backend (a Well built, work given, the
+// fastest weeks, Save, a new year, Save again) recorded, then replayed: the
+// same frames in the same order and the same saved game, byte for byte. A
+// recording changed in one key, cut short, or made with another pack is
+// caught and said so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "colony/colony_hash.h"
+#include "colony/saved_game.h"
+#include "kit/headless_backend.h"
+#include "kit/kit.h"
+#include "kit/replay_format.h"
+#include "screens/construction_table.h"
+#include "screens/roster_table.h"
+#include "screens/status_layout.h"
+#include "shell/game_run.h"
+#include "shell/session/session.h"
+#include "tests/shell/game_folder.h"
+
+namespace {
+
+constexpr int kMenuX = 50;
+constexpr int kBuildY = 45;
+constexpr int kWomenY = 75;
+constexpr int kStatusY = 100;
+
+ClickArea control_area(status_layout::Control control) {
+    for (const status_layout::ControlArea& c : status_layout::kControls) {
+        if (c.control == control) return c.area;
+    }
+    return {};
+}
+
+// The player's hand, all scripted ahead at virtual times.
+void script_session(HeadlessBackend& backend) {
+    double at = 2.0;
+    const auto click = [&](int x, int y, double gap = 0.3) { backend.click(at += gap, x, y); };
+    const auto click_in = [&](ClickArea a, double gap = 0.3) { click((a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2, gap); };
+    const auto key = [&](std::string_view k) { backend.key(at += 0.15, k); };
+    // A Well beside the Tree of Unity.
+    click(kMenuX, kBuildY);
+    key(construction::kNextKey);
+    key(construction::kConfirmKey);
+    backend.move_mouse(at += 0.3, 20 * 16 - 10, 20 * 13 - 10);
+    click(20 * 16 - 10, 20 * 13 - 10);
+    // Miners and Foresters.
+    at += 1.0;
+    click(kMenuX, kWomenY);
+    for (const char k : std::string("3333322222")) {
+        key(std::string_view(&k, 1));
+        key(roster::kDownKey);
+    }
+    key(roster::kCloseKey);
+    // The fastest weeks, and Save.
+    at += 1.0;
+    click(kMenuX, kStatusY);
+    for (int s = 30; s < status_layout::kFastest; ++s) click_in(control_area(status_layout::Control::SpeedUp), 0.2);
+    click_in(control_area(status_layout::Control::Save));
+    click_in(control_area(status_layout::Control::Ok));
+    // The year turns after some fifty weeks of a second: its report ends on any key.
+    for (double t = 55.0; t < 85.0; t += 1.0) backend.key(t, "x");
+    at = 86.0;
+    click(kMenuX, kStatusY);
+    click_in(control_area(status_layout::Control::Save));
+    click_in(control_area(status_layout::Control::Ok));
+    backend.key(at + 2.0, kKeyEscape);
+}
+
+std::string read_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The recording's text (the file is compressed).
+std::string read_recording(const std::filesystem::path& path) {
+    std::string text, why;
+    EXPECT_TRUE(replay_text(read_bytes(path), text, why)) << why;
+    return text;
+}
+
+void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A frame's fingerprint for each present.
+void watch_frames(HeadlessBackend& backend, std::vector<std::uint64_t>& frames) {
+    backend.set_present_observer([&frames](double, std::span<const std::uint8_t> frame) {
+        frames.push_back(fnv1a_64(std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size())));
+    });
+}
+
+struct Played {
+    int status = 0;
+    bool ran = false;
+    ColonyState state;
+};
+
+class SessionReplay : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+        recording = folder.path() / "session.rec";
+    }
+
+    // The recorded session, once per test (a few seconds of virtual play).
+    Played record() {
+        HeadlessBackend backend;
+        watch_frames(backend, recorded_frames);
+        script_session(backend);
+        Played played;
+        Game game;
+        played.status = run_recorded(program(game, played), backend, recording.string());
+        played.state = game.state;
+        return played;
+    }
+
+    Played replay(const std::filesystem::path& file, HeadlessBackend* shown = nullptr,
+                  const std::filesystem::path& save_to = {}) {
+        SessionOptions options;
+        options.replay = file.string();
+        options.window = shown != nullptr;
+        if (!save_to.empty()) options.saved_game_to = save_to.string();
+        Played played;
+        Game game;
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        played.status = run_replayed(program(game, played), options, shown);
+        said_out = testing::internal::GetCapturedStdout();
+        said_err = testing::internal::GetCapturedStderr();
+        played.state = game.state;
+        return played;
+    }
+
+    static SessionProgram program(Game& game, Played& played) {
+        return SessionProgram{
+            "ostmere",
+            [&] {
+                played.ran = true;
+                return run_game(game);
+            },
+            [] { shut_down(); },
+            [] { return std::string("the player left"); },
+            [&] { return "colony hash " + colony_hash_text(game.state); },
+        };
+    }
+
+    GameFolder folder{"replay"};
+    std::filesystem::path recording;
+    std::vector<std::uint64_t> recorded_frames;
+    std::string said_out, said_err;
+};
+
+TEST_F(SessionReplay, TheReplayShowsTheSameFramesAndSavesTheSameGame) {
+    const Played recorded = record();
+    ASSERT_EQ(recorded.status, 0);
+    ASSERT_GE(recorded.state.year, 1) << "the session never reached a new year";
+    ASSERT_EQ(recorded.state.built_wells, 1);
+    const std::string saved = read_bytes(folder.path() / "OSTMERE.SAV");
+    ASSERT_FALSE(saved.empty());
+    // The player's own saved game is not the replay's to touch.
+    write_bytes(folder.path() / "OSTMERE.SAV", "the player's own");
+
+    HeadlessBackend shown;
+    std::vector<std::uint64_t> replayed_frames;
+    watch_frames(shown, replayed_frames);
+    const Played replayed = replay(recording, &shown, folder.path() / "replayed.sav");
+    EXPECT_EQ(replayed.status, 0) << said_err;
+    EXPECT_EQ(said_err, "");
+    EXPECT_EQ(colony_hash(replayed.state), colony_hash(recorded.state));
+    EXPECT_EQ(replayed_frames, recorded_frames);
+    EXPECT_EQ(read_bytes(folder.path() / "replayed.sav"), saved);
+    EXPECT_EQ(read_bytes(folder.path() / "OSTMERE.SAV"), "the player's own");
+    EXPECT_NE(said_out.find("the player left; colony hash " + colony_hash_text(recorded.state)), std::string::npos)
+        << said_out;
+
+    // Headless at full speed: the same colony.
+    const Played fast = replay(recording);
+    EXPECT_EQ(fast.status, 0) << said_err;
+    EXPECT_EQ(colony_hash(fast.state), colony_hash(recorded.state));
+}
+
+// The scripted session is the same input on every machine and in every build
+// (Release, the sanitizers, the browser): the colony's rules use only
+// arithmetic whose results IEEE 754 fixes, so it ends in this colony in every
+// one of them. A change of the rules or of the island map changes the hash.
+TEST_F(SessionReplay, TheSessionEndsInTheSameColonyInEveryBuild) {
+    const Played recorded = record();
+    ASSERT_EQ(recorded.status, 0);
+    EXPECT_EQ(colony_hash_text(recorded.state), "9693f44fcb1789ff");
+    EXPECT_EQ(colony_hash_text(replay(recording).state), "9693f44fcb1789ff") << said_err;
+}
+
+TEST_F(SessionReplay, OneChangedKeyLeavesTheRecordingAtTheWeekItShows) {
+    ASSERT_EQ(record().status, 0);
+    std::string text = read_recording(recording);
+    // The first Miner's key (3) becomes a Forester's (2).
+    const std::size_t key = text.find("\nk 51\n");
+    ASSERT_NE(key, std::string::npos);
+    text.replace(key, 6, "\nk 50\n");
+    // The first mark after the change: the week the colony first differs.
+    const std::size_t mark = text.find("\n= year ", key);
+    ASSERT_NE(mark, std::string::npos);
+    const auto figures = mark_figures(text.substr(mark + 3, text.find('\n', mark + 1) - mark - 3));
+    ASSERT_GE(figures.size(), 4u);
+    const std::string expected = "ostmere: the replay left the recording at week " + figures[1].second + " of year " +
+                                 figures[0].second + ": ";
+    write_bytes(folder.path() / "changed.rec", text);
+
+    const Played replayed = replay(folder.path() / "changed.rec");
+    EXPECT_EQ(replayed.status, 1);
+    EXPECT_EQ(said_err.rfind(expected, 0), 0u) << said_err;
+    EXPECT_NE(said_err.find("rocks "), std::string::npos) << "a Miner fewer: the rocks first differ\n" << said_err;
+}
+
+TEST_F(SessionReplay, ACutRecordingReplaysToItsEndAndSaysItEndedEarly) {
+    ASSERT_EQ(record().status, 0);
+    const std::string text = read_recording(recording);
+    // Cut in the middle of a line a little after the twentieth week, as a kill would.
+    std::size_t cut = 0;
+    for (int week = 0; week < 20; ++week) cut = text.find("\n= ", cut + 1);
+    ASSERT_NE(cut, std::string::npos);
+    write_bytes(folder.path() / "cut.rec", text.substr(0, cut + 200));
+
+    const Played replayed = replay(folder.path() / "cut.rec");
+    EXPECT_EQ(replayed.status, 0) << said_err;
+    EXPECT_TRUE(replayed.ran);
+    EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;
+    EXPECT_EQ(replayed.state.week, 21) << "the week after the twentieth";
+
+    // The compressed file itself cut short, as a kill leaves it.
+    const std::string packed = read_bytes(recording);
+    write_bytes(folder.path() / "cut.rec", packed.substr(0, packed.size() * 3 / 5));
+    const Played packed_cut = replay(folder.path() / "cut.rec");
+    EXPECT_EQ(packed_cut.status, 0) << said_err;
+    EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;
+    EXPECT_GT(packed_cut.state.week, 2);
+
+    // Damaged in the middle: refused, naming a line.
+    std::string damaged = packed;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    write_bytes(folder.path() / "cut.rec", damaged);
+    const Played refused = replay(folder.path() / "cut.rec");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(refused.ran);
+    EXPECT_NE(said_err.find("cannot be replayed: line "), std::string::npos) << said_err;
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"OSTMERE.QXD", "OSTMERE.SAV", "session.rec", "cut.rec"}));
+}
+
+TEST_F(SessionReplay, ARecordingOfAnotherPackOrProgramIsRefusedBeforeItStarts) {
+    ASSERT_EQ(record().status, 0);
+    const std::string text = read_recording(recording);
+    const std::size_t pack = text.find("\npack ");
+    ASSERT_NE(pack, std::string::npos);
+    std::string other_pack = text;
+    other_pack[pack + 6] = other_pack[pack + 6] == '0' ? '1' : '0';
+    std::string other_program = text;
+    other_program.replace(other_program.find("program ostmere"), 15, "program kestrin");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"another pack", other_pack, "cannot be replayed here: it was recorded with another data pack"},
+        {"another program", other_program, "cannot be replayed here: it is a recording of kestrin, not of ostmere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(folder.path() / "other.rec", c.text);
+        const Played replayed = replay(folder.path() / "other.rec");
+        EXPECT_EQ(replayed.status, 1);
+        EXPECT_FALSE(replayed.ran);
+        EXPECT_NE(said_err.find(c.said), std::string::npos) << said_err;
+        EXPECT_EQ(said_out, "");
+    }
+}
+
+}  // namespace
