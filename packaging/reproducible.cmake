@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside CPack once the package's files are staged, before they are
-# packed: every staged file, link and folder gets the one time
-# SOURCE_DATE_EPOCH, the last commit's time when it is not set, so that the
-# same sources give the same package byte for byte wherever they are built.
+# packed: CPack gives every member of the package the time SOURCE_DATE_EPOCH
+# when it is set; here it becomes the last commit's time when it is not, so
+# that the same sources give the same package byte for byte wherever and
+# whenever they are built.
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -14,11 +15,8 @@ else()
         message(FATAL_ERROR "SOURCE_DATE_EPOCH is not set and ${CPACK_OSTMERE_SOURCE_DIR} is no git checkout: "
                             "set it to the sources' date (seconds since 1970) to make the package.")
     endif()
-    # CPack itself reads it when it writes the archives.
     set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()
 if(NOT epoch MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH must be a whole number of seconds, not \"${epoch}\".")
 endif()
-execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@${epoch}" {} +
-                COMMAND_ERROR_IS_FATAL ANY)
