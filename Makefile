@@ -8,29 +8,48 @@ JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
 
-PACKAGES := cmake make g++ pkg-config clang libclang-rt-14-dev \
-            libsdl2-dev libx11-dev libarchive-dev libpng-dev zlib1g-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
-            console-setup-linux xvfb xauth xdotool imagemagick \
-            x11-utils desktop-file-utils appstream dpkg-dev file lintian
+# What builds the programs and the package, and what only the tests use:
+# `make install` and `make package` set up the first list alone.
+BUILD_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev \
+                  libarchive-dev libpng-dev zlib1g-dev console-setup-linux \
+                  dpkg-dev file
+TEST_PACKAGES  := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
+                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
+                  appstream lintian git
+VERSION := $(shell sed -n 's/^project.Ostmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The package's file times: the last commit's, as a release's tarball has them.
+ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
+endif
+export SOURCE_DATE_EPOCH
 
 # Tests that open a real window need a display; CI has none.
 ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup clean install uninstall package
+.PHONY: play test bench build setup programs clean install uninstall package dist
 
 setup:
-	@tools/setup/install-packages.sh $(PACKAGES)
+	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
 
+# Everything, the tests and benchmarks too.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The programs alone, without the tests or their tools. A build folder
+# configured already is used as it is: no package is set up then.
+programs:
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
+	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	fi
+	cmake --build $(BUILD) --target ostmere_installables -j $(JOBS)
 
 # The game runs in a folder of the player's own, so that a rebuild or
 # `make clean` never touches the saved game.
-play: build
+play: programs
 	mkdir -p "$(GAME_HOME)"
 	cp $(BUILD)/game/OSTMERE.QXD "$(GAME_HOME)/"
 	cd "$(GAME_HOME)" && exec "$(abspath $(BUILD))/game/ostmere"
@@ -48,18 +67,25 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 # The programs, the data pack, launchers, menu entries and icons under
-# PREFIX (DESTDIR is honoured); the list of what went where is kept for
-# `make uninstall`, which removes exactly that.
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(abspath $(PREFIX))"
-	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+# PREFIX (DESTDIR is honoured); what was really written, and the folders
+# made for it, are recorded for `make uninstall`, which removes exactly that.
+install: programs
+	cmake -DBUILD="$(abspath $(BUILD))" -DPREFIX="$(abspath $(PREFIX))" \
+	      -DDESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" -P packaging/install.cmake
 
 uninstall:
-	cmake -DMANIFEST="$(abspath $(BUILD))/installed-files.txt" -P packaging/uninstall.cmake
+	cmake -DRECORD="$(abspath $(BUILD))/installed-files.txt" -P packaging/uninstall.cmake
 
-# The Debian package $(BUILD)/ostmere_<version>_amd64.deb.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian package $(BUILD)/ostmere_<version>-<revision>_amd64.deb, in
+# Debian's games layout, the same byte for byte from the same sources.
+package: programs
+	cd $(BUILD) && cpack
+
+# The source tarball $(BUILD)/ostmere-<version>.tar.gz: the files under
+# version control, as last committed, and nothing else.
+dist:
+	mkdir -p $(BUILD)
+	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o $(BUILD)/ostmere-$(VERSION).tar.gz HEAD
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

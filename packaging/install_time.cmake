@@ -1,8 +1,11 @@
 # Runs when the files are installed, once the prefix is known (make install,
-# cmake --install --prefix, or the Debian package's /usr): the launchers and
-# the desktop entries name the installed programs by their full path, so they
-# work whether or not the prefix's bin/ is on the PATH.
-# In: OSTMERE_PACKAGING_SOURCE, OSTMERE_PACKAGING_BINARY, OSTMERE_PROGRAM_SUBDIR.
+# cmake --install --prefix, or the Debian package's /usr): the programs, the
+# data pack, the launchers and the desktop entries, in the layout asked for.
+# The launchers and desktop entries name the installed files by their full
+# path, so they work whether or not the commands' folder is on the PATH.
+# In: OSTMERE_PACKAGING_SOURCE, OSTMERE_PACKAGING_BINARY, OSTMERE_USER_LAYOUT,
+# OSTMERE_GAMES_LAYOUT, OSTMERE_PROGRAM_FILES, OSTMERE_PACK_FILE, OSTMERE_STRIP;
+# OSTMERE_INSTALL_LAYOUT (user or games; the package asks for games).
 
 if(NOT IS_ABSOLUTE "${CMAKE_INSTALL_PREFIX}")
     message(FATAL_ERROR "The install prefix must be an absolute path, not \"${CMAKE_INSTALL_PREFIX}\".")
@@ -11,14 +14,47 @@ if(CMAKE_INSTALL_PREFIX MATCHES "[\n\r\t]")
     message(FATAL_ERROR "The install prefix must not hold line breaks or tabs.")
 endif()
 
-set(program_dir "${CMAKE_INSTALL_PREFIX}/${OSTMERE_PROGRAM_SUBDIR}")
-set(bin_dir "${CMAKE_INSTALL_PREFIX}/bin")
+if(NOT DEFINED OSTMERE_INSTALL_LAYOUT OR OSTMERE_INSTALL_LAYOUT STREQUAL "user")
+    set(layout ${OSTMERE_USER_LAYOUT})
+elseif(OSTMERE_INSTALL_LAYOUT STREQUAL "games")
+    set(layout ${OSTMERE_GAMES_LAYOUT})
+else()
+    message(FATAL_ERROR "OSTMERE_INSTALL_LAYOUT is user or games, not \"${OSTMERE_INSTALL_LAYOUT}\".")
+endif()
+list(GET layout 0 bin_subdir)
+list(GET layout 1 program_subdir)
+list(GET layout 2 pack_subdir)
+set(bin_dir "${CMAKE_INSTALL_PREFIX}/${bin_subdir}")
+set(program_dir "${CMAKE_INSTALL_PREFIX}/${program_subdir}")
+set(pack_dir "${CMAKE_INSTALL_PREFIX}/${pack_subdir}")
 set(made "${OSTMERE_PACKAGING_BINARY}/installed")
+file(REMOVE_RECURSE "${made}")
 file(MAKE_DIRECTORY "${made}")
 
-# In the launcher the folder stands in single quotes, where only a quote
+file(INSTALL DESTINATION "${program_dir}" TYPE PROGRAM FILES ${OSTMERE_PROGRAM_FILES})
+if(CMAKE_INSTALL_DO_STRIP)
+    # As Debian strips its programs: symbols, and the compiler's notes in .comment.
+    foreach(program IN LISTS OSTMERE_PROGRAM_FILES)
+        get_filename_component(name "${program}" NAME)
+        execute_process(COMMAND "${OSTMERE_STRIP}" --remove-section=.comment --remove-section=.note
+                                "$ENV{DESTDIR}${program_dir}/${name}"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+file(INSTALL DESTINATION "${pack_dir}" TYPE FILE FILES "${OSTMERE_PACK_FILE}")
+if(NOT pack_dir STREQUAL program_dir)
+    # The launcher looks for the pack beside the programs: a relative link
+    # there keeps the one pack in its architecture-independent folder.
+    get_filename_component(pack_name "${OSTMERE_PACK_FILE}" NAME)
+    file(RELATIVE_PATH link_target "${program_dir}" "${pack_dir}/${pack_name}")
+    file(CREATE_LINK "${link_target}" "${made}/${pack_name}" SYMBOLIC)
+    file(INSTALL DESTINATION "${program_dir}" TYPE FILE FILES "${made}/${pack_name}")
+endif()
+
+# In the launcher a folder stands in single quotes, where only a quote
 # itself needs care: ' becomes '\''.
 string(REPLACE "'" "'\\''" PROGRAM_DIR "${program_dir}")
+string(REPLACE "'" "'\\''" PACK_DIR "${pack_dir}")
 
 # A desktop entry's Exec: a path of plain characters as it is; any other in
 # double quotes, with " ` $ \ escaped by a backslash, every backslash then

@@ -1,31 +1,36 @@
-# make uninstall: removes every file the last `make install` recorded, and
-# the folders named ostmere that install made once they are empty; nothing
-# else (the player's game folder and saved game stay).
-#   cmake -DMANIFEST=<list of installed files> -P uninstall.cmake
+# SPDX-License-Identifier: GPL-3.0-or-later
+# make uninstall: removes exactly what the last `make install` recorded (see
+# install.cmake): each file or link it wrote, then each folder it made, when
+# that folder is left empty. Nothing else: the player's game folder, the
+# saved game, and files another program put in the same folders stay.
+#   cmake -DRECORD=<record file> -P uninstall.cmake
 
-if(NOT EXISTS "${MANIFEST}")
-    message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (it is written by make install).")
+if(NOT EXISTS "${RECORD}")
+    message(FATAL_ERROR "Nothing to uninstall: ${RECORD} is missing (it is written by make install).")
 endif()
-file(STRINGS "${MANIFEST}" installed)
-set(own_folders)
-foreach(file IN LISTS installed)
-    if(IS_SYMLINK "${file}" OR EXISTS "${file}")
-        file(REMOVE "${file}")
-        message(STATUS "Removed ${file}")
+file(STRINGS "${RECORD}" lines)
+set(folders)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^file (/.*)$")
+        set(file "${CMAKE_MATCH_1}")
+        if(IS_SYMLINK "${file}" OR (EXISTS "${file}" AND NOT IS_DIRECTORY "${file}"))
+            file(REMOVE "${file}")
+            message(STATUS "Removed ${file}")
+        else()
+            message(STATUS "Already gone: ${file}")
+        endif()
+    elseif(line MATCHES "^folder (/.*)$")
+        list(APPEND folders "${CMAKE_MATCH_1}")
     else()
-        message(STATUS "Already gone: ${file}")
-    endif()
-    get_filename_component(folder "${file}" DIRECTORY)
-    get_filename_component(folder_name "${folder}" NAME)
-    if(folder_name STREQUAL "ostmere")
-        list(APPEND own_folders "${folder}")
+        message(FATAL_ERROR "${RECORD} holds a line that is neither a file nor a folder: ${line}")
     endif()
 endforeach()
-list(REMOVE_DUPLICATES own_folders)
-foreach(folder IN LISTS own_folders)
-    file(GLOB left "${folder}/*" "${folder}/.*")
-    if(IS_DIRECTORY "${folder}" AND NOT left)
-        file(REMOVE_RECURSE "${folder}")
-        message(STATUS "Removed ${folder}/")
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+        file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+        if(NOT left)
+            file(REMOVE_RECURSE "${folder}")
+            message(STATUS "Removed ${folder}/")
+        endif()
     endif()
 endforeach()

@@ -46,8 +46,8 @@ echo "another program" >"$prefix/bin/another"
 echo "[Desktop Entry]" >"$prefix/share/applications/another.desktop"
 (cd "$prefix" && find . -type f | sort) >"$work/before"
 
-DESTDIR= cmake --install "$build" --prefix "$prefix" >"$work/install.log"
-cp "$build/install_manifest.txt" "$work/manifest"
+cmake -DBUILD="$build" -DPREFIX="$prefix" -DRECORD="$work/record" -P "$source/packaging/install.cmake" >"$work/install.log"
+sed -n 's/^file //p' "$work/record" >"$work/manifest"
 pack="$prefix/lib/ostmere/OSTMERE.QXD"
 
 # Runs a launcher until its window shows, checks the window's icon, sends
@@ -128,12 +128,13 @@ OSTMERE.SAV"
 
 # 4. Uninstall: every installed file goes, the other program's files and the
 # game folders stay.
-cmake -DMANIFEST="$work/manifest" -P "$source/packaging/uninstall.cmake" >"$work/uninstall.log"
+cmake -DRECORD="$work/record" -P "$source/packaging/uninstall.cmake" >"$work/uninstall.log"
 while IFS= read -r file; do
     [ -z "$file" ] || [ ! -e "$file" ] || fail "uninstall left $file"
 done < <(cat "$work/manifest"; echo)
 (cd "$prefix" && find . -type f | sort) >"$work/after"
 diff "$work/before" "$work/after" || fail "uninstall changed other files"
-[ ! -e "$prefix/lib/ostmere" ] || fail "uninstall left the programs' folder"
+[ ! -e "$prefix/lib/ostmere" ] && [ ! -e "$prefix/lib" ] && [ ! -e "$prefix/share/icons" ] ||
+    fail "uninstall left a folder the install made"
 cmp -s "$work/saved" "$game/OSTMERE.SAV" || fail "uninstall touched the saved game"
 echo "launcher test passed ($(grep -c . "$work/manifest") files installed and removed)"
