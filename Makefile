@@ -14,12 +14,15 @@ PACKAGES := cmake make g++ pkg-config clang libclang-rt-14-dev \
             console-setup-linux xvfb xauth xdotool imagemagick \
             x11-utils desktop-file-utils appstream dpkg-dev file lintian
 
+# The study charts and their tests draw with matplotlib.
+CHART_PACKAGES := python3-matplotlib
+
 # Tests that open a real window need a display; CI has none.
 ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup clean install uninstall package
+.PHONY: play test bench build setup clean install uninstall package study
 
 setup:
 	@tools/setup/install-packages.sh $(PACKAGES)
@@ -36,6 +39,7 @@ play: build
 	cd "$(GAME_HOME)" && exec "$(abspath $(BUILD))/game/ostmere"
 
 test: build
+	@tools/setup/install-packages.sh $(CHART_PACKAGES)
 	cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DOSTMERE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -46,6 +50,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# A thousand colonies of the sensible player, sixty years each, into
+# $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
+study: build
+	@tools/setup/install-packages.sh $(CHART_PACKAGES)
+	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
 
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); the list of what went where is kept for

@@ -20,6 +20,9 @@
 #ifndef OSTMERE_DEFAULT_MAP
 #define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
 #endif
+#ifndef OSTMERE_PYTHON3
+#define OSTMERE_PYTHON3 "python3"
+#endif
 #ifndef OSTMERE_STUDY_CHARTS
 #define OSTMERE_STUDY_CHARTS "tools/study_charts.py"
 #endif
@@ -114,10 +117,10 @@ int run_study(int argc, char** argv) {
     std::fflush(stdout);
 
     if (options.charts) {
-        if (const std::string why = draw_study_charts(OSTMERE_STUDY_CHARTS, options.out); !why.empty()) {
+        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out); !why.empty()) {
             std::fprintf(stderr,
-                         "ostmere-sim study: charts not drawn: %s; draw them later with python3 %s %s\n",
-                         why.c_str(), OSTMERE_STUDY_CHARTS, options.out.c_str());
+                         "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
+                         why.c_str(), OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out.c_str());
         } else {
             std::printf("charts: %s and %s\n", (out / "population.png").c_str(), (out / "stocks.png").c_str());
         }

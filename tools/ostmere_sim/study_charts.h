@@ -5,6 +5,7 @@
 
 #include <string>
 
-// Runs the script on the study's folder. Empty when the charts were drawn,
+// Runs the script with the given Python (a name looked up on the PATH, or a
+// path) on the study's folder. Empty when the charts were drawn,
 // otherwise why not, ready for one line naming what is missing.
-std::string draw_study_charts(const std::string& script, const std::string& folder);
+std::string draw_study_charts(const std::string& python, const std::string& script, const std::string& folder);
