@@ -18,6 +18,9 @@ constexpr std::string_view kHarmlessKey = " ";
 // button's animation.
 constexpr double kStep = 0.3;
 constexpr double kHold = 0.05;
+// The roster reads one key a pass; keys come this far apart, so that the
+// kit's key queue never fills up however many women there are to reach.
+constexpr double kKeyGap = 0.05;
 // Passes of the main loop a screen visit may take before it counts as stuck.
 constexpr int kPassLimit = 50;
 
@@ -96,11 +99,11 @@ std::string SensibleMonkey::staff(Game& game, const ColonyState& planned) {
     for (int i = 1; i <= game.state.women_count; ++i) {
         const Occupation wanted = planned.women[static_cast<std::size_t>(i)].occupation;
         if (game.state.women[static_cast<std::size_t>(i)].occupation == wanted) continue;
-        for (; selected < i; ++selected, ++tally_.roster_moves) backend_.key(at, kKeyDown);
-        backend_.key(at, key_for(wanted));
+        for (; selected < i; ++selected, ++tally_.roster_moves) backend_.key(at += kKeyGap, kKeyDown);
+        backend_.key(at += kKeyGap, key_for(wanted));
         ++tally_.occupations;
     }
-    backend_.key(at, kKeyEscape);
+    backend_.key(at += kKeyGap, kKeyEscape);
     ++tally_.roster_visits;
     if (!run_script(game, kPassLimit)) return "the roster did not come back";
     return "";
