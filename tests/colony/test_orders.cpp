@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "colony/orders.h"
@@ -21,6 +22,9 @@ struct OccupationCase {
     BuildingKind completed;  // the one building completed in the colony (None: none)
     OccupationOutcome outcome;
 };
+
+// Failing cases name themselves, not their bytes.
+void PrintTo(const OccupationCase& c, std::ostream* os) { *os << c.name; }
 
 class OccupationOrder : public ::testing::TestWithParam<OccupationCase> {};
 
@@ -84,6 +88,8 @@ struct PlacementCase {
     int slots_in_use;  // building slots taken before the order (slot 1 is the fixed entry)
     PlacementOutcome outcome;
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacementOrder : public ::testing::TestWithParam<PlacementCase> {};
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,8 @@ struct Refusal {
     std::vector<std::string> args;
     std::string says;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 class StudyRefuses : public ::testing::TestWithParam<Refusal> {};
 
