@@ -5,6 +5,7 @@
 #include "colony/players.h"
 #include "screens/construction_table.h"
 #include "screens/roster_table.h"
+#include "screens/status_layout.h"
 #include "shell/game_run.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // The main menu's buttons (x 10..89): the construction screen and the roster.
 constexpr ClickArea kBuildButton{10, 33, 89, 60};
 constexpr ClickArea kWomenButton{10, 61, 89, 88};
+constexpr ClickArea kStatusButton{10, 89, 89, 116};
 // A key no screen acts on: it ends the year panel's and the announcement's wait.
 constexpr std::string_view kHarmlessKey = " ";
 // Between two scripted steps: enough for a press, its release and the
@@ -72,6 +74,21 @@ bool SensibleMonkey::run_script(Game& game, int limit) {
         if (backend_.pending_events() == 0) return true;
     }
     return false;
+}
+
+bool SensibleMonkey::load_saved_game(Game& game) {
+    const auto area_of = [](status_layout::Control control) {
+        for (const auto& c : status_layout::kControls) {
+            if (c.control == control) return c.area;
+        }
+        return ClickArea{};
+    };
+    const ClickArea load = area_of(status_layout::Control::Load), ok = area_of(status_layout::Control::Ok);
+    double at = backend_.now() + 0.02;
+    backend_.click(at, middle_x(kStatusButton), middle_y(kStatusButton), 0, kHold);
+    backend_.click(at += kStep, middle_x(load), middle_y(load), 0, kHold);
+    backend_.click(at += kStep, middle_x(ok), middle_y(ok), 0, kHold);
+    return run_script(game, kPassLimit);
 }
 
 std::string SensibleMonkey::place(Game& game, BuildingKind kind, int column, int row) {

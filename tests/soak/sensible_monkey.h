@@ -30,6 +30,10 @@ public:
     // came out as the orders' copy, otherwise what differs.
     std::string give_orders(Game& game);
 
+    // Loads the saved game through the status screen's Load button, then OK.
+    // False when the status screen did not come back.
+    bool load_saved_game(Game& game);
+
     // One pass of the map between the orders: a key waits for the year panel
     // or the first-birth announcement, and the clock skips to the next week.
     void quiet_pass_setup(Game& game);
