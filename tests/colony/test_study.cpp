@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "colony/saved_game.h"
 #include "tests/colony/colony_fixtures.h"
 #include "tests/colony/temp_folder.h"
 
@@ -160,6 +161,24 @@ TEST(Study, IdleColoniesAreAllLostAndTheSummarySaysSo) {
     const std::vector<std::string> lines = split(read_bytes(folder.file("s/runs.csv")), '\n');
     ASSERT_EQ(lines.size(), 1u + 10u * 2u + 1u) << "the start and the year it was lost";
     EXPECT_EQ(lines[2].substr(lines[2].rfind(',') + 1), "lost");
+}
+
+TEST(Study, StartsEveryRunFromASavedGameWhenGivenOne) {
+    TempFolder folder;
+    ASSERT_TRUE(save_game(stable_colony(), folder.file("crowded.sav")));
+    std::vector<std::string> words{OSTMERE_SIM_PATH, "study", "--load", folder.file("crowded.sav"), "--runs", "3",
+                                   "--years", "2", "--player", "idle", "--birth-rate", "0.5", "--no-charts",
+                                   "--out", folder.file("s")};
+    const Ran ran = spawn(folder, words);
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("from the saved game "), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("birth rate 50.0%"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("alive at the end:    100.0% (3 of 3;"), std::string::npos) << ran.out;
+    const std::vector<std::string> lines = split(read_bytes(folder.file("s/runs.csv")), '\n');
+    ASSERT_EQ(lines.size(), 1u + 3u * 3u + 1u);
+    for (const std::size_t row : {1u, 4u, 7u}) {
+        EXPECT_EQ(split(lines[row], ',')[3], "300") << "every run starts from the saved 300 women: " << lines[row];
+    }
 }
 
 struct Refusal {
