@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ostmere_sim/study_options.h"
 
+#include <array>
 #include <charconv>
-#include <cmath>
 #include <string_view>
 
 namespace {
@@ -24,9 +24,9 @@ std::string quoted(std::string_view value) { return "'" + std::string(value) + "
 
 std::variant<StudyOptions, std::string> parse_study_options(int argc, const char* const* argv) {
     StudyOptions options;
-    bool seen[16] = {};
-    constexpr std::string_view kNames[] = {"--runs",  "--years",      "--player",  "--seed", "--load",
-                                           "--map",   "--birth-rate", "--threads", "--out"};
+    constexpr std::array<std::string_view, 9> kNames = {"--runs", "--years",      "--player",  "--seed", "--load",
+                                                        "--map",  "--birth-rate", "--threads", "--out"};
+    std::array<bool, kNames.size()> seen{};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -44,12 +44,12 @@ std::variant<StudyOptions, std::string> parse_study_options(int argc, const char
             value = arg.substr(eq + 1);
         }
         int which = -1;
-        for (int k = 0; k < static_cast<int>(std::size(kNames)); ++k) {
-            if (name == kNames[k]) which = k;
+        for (std::size_t k = 0; k < kNames.size(); ++k) {
+            if (name == kNames[k]) which = static_cast<int>(k);
         }
         if (which < 0) return "unknown argument " + quoted(arg) + " (" + kStudyUsage + ")";
-        if (seen[which]) return std::string(name) + " is given twice";
-        seen[which] = true;
+        if (seen[static_cast<std::size_t>(which)]) return std::string(name) + " is given twice";
+        seen[static_cast<std::size_t>(which)] = true;
         if (!value) {
             if (i + 1 >= argc) return std::string(name) + " needs a value (" + kStudyUsage + ")";
             value = argv[++i];
@@ -81,12 +81,9 @@ std::variant<StudyOptions, std::string> parse_study_options(int argc, const char
             }
         } else {
             if (v.empty()) return std::string(name) + " needs a file name";
-            std::optional<std::string>& slot = name == "--load" ? options.load : name == "--map" ? options.map : options.load;
-            if (name == "--out") {
-                options.out = std::string(v);
-            } else {
-                slot = std::string(v);
-            }
+            if (name == "--load") options.load = std::string(v);
+            if (name == "--map") options.map = std::string(v);
+            if (name == "--out") options.out = std::string(v);
         }
     }
     if (options.help) return options;

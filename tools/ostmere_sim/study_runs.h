@@ -19,8 +19,8 @@ inline constexpr int kStockCount = 8;
 inline constexpr std::array<const char*, kStockCount> kStockNames = {
     "fruit", "grain", "water", "clothes", "cotton", "rocks", "wood", "tools"};
 
-inline constexpr int kKindCount = 8;
-inline constexpr std::array<const char*, kKindCount> kKindColumnNames = {
+inline constexpr int kBuildingKindCount = 8;
+inline constexpr std::array<const char*, kBuildingKindCount> kKindColumnNames = {
     "fountains", "wells", "houses", "child_centers", "plants", "health_centers", "town_centers", "temples"};
 
 enum class RunEnd : std::uint8_t { Running, Lost, Won, Alive };
@@ -32,7 +32,7 @@ struct YearRow {
     int births = 0;
     int deaths = 0;
     std::array<std::int32_t, kStockCount> stocks{};
-    std::array<int, kKindCount> buildings{};  // completed, by kind 1..8
+    std::array<int, kBuildingKindCount> buildings{};  // completed, by kind 1..8
     RunEnd end = RunEnd::Running;             // set on the run's last row
 };
 
