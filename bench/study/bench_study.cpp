@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ostmere-sim study as a whole process: the sensible player's colonies, 60
-// years each, without the charts. BM_StudyThroughput runs 40 colonies per
+// years each, without the charts. BM_StudyThroughput runs 200 colonies per
 // thread on 1 thread and on every core, so its colonies_per_second of the
 // two can be compared (the aim: T threads give at least 0.8 x T times one
 // thread's); BM_DefaultStudy is `make study`'s 1000 colonies on every core
@@ -26,7 +26,7 @@ extern char** environ;
 namespace {
 
 constexpr int kYears = 60;
-constexpr int kRunsPerThread = 40;
+constexpr int kRunsPerThread = 200;  // enough that the process's start and the CSV's writing weigh little
 
 bool run_study(const std::string& out, int runs, int threads) {
     std::vector<std::string> words{OSTMERE_SIM_PATH, "study",     "--runs",    std::to_string(runs),
@@ -72,5 +72,5 @@ void BM_DefaultStudy(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_StudyThroughput)->Arg(1)->Arg(cores())->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StudyThroughput)->Arg(1)->Arg(4)->Arg(cores())->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DefaultStudy)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(3);
