@@ -15,7 +15,7 @@ BUILD_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev \
                   dpkg-dev file
 TEST_PACKAGES  := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
-                  appstream lintian git
+                  appstream lintian git python3-matplotlib
 VERSION := $(shell sed -n 's/^project.Ostmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # The package's file times: the last commit's, as a release's tarball has them.
 ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
@@ -28,7 +28,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist
+.PHONY: play test bench build setup programs clean install uninstall package dist study
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -65,6 +65,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+
+# A thousand colonies of the sensible player, sixty years each, into
+# $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
+study: build
+	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
 
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders

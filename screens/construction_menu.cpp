@@ -27,7 +27,7 @@ void draw_item(DrawContext& draw, const ColonyState& state, const KindEntry& ent
     draw_sprite_at_tile(draw, entry.icon_tile.column, entry.icon_tile.row, entry.icon_sprite, ScreenPage::Shown);
     const Tile name = name_tile(entry);
     draw_text_at_tile(draw, entry.name_text, name.column, name.row, kNameColour);
-    const int price_colour = affordable(entry, state.rocks, state.wood) ? kAffordableColour : kUnaffordableColour;
+    const int price_colour = affordable(entry, state) ? kAffordableColour : kUnaffordableColour;
     const Tile rocks = rocks_tile(entry);
     draw_text_at_tile(draw, entry.rocks_text, rocks.column, rocks.row, price_colour);
     const Tile wood = wood_tile(entry);
@@ -92,7 +92,7 @@ MenuPass construction_menu_pass(ScreenContext& context, ConstructionMenu& menu, 
 
     if (!item_clicked && key == kConfirmKey) {
         kit_play_music(kToneOctave);
-        if (affordable(kind_entry(menu.selected), context.state.rocks, context.state.wood)) {
+        if (affordable(kind_entry(menu.selected), context.state)) {
             return MenuPass::Confirmed;
         }
         kit_play_music(kToneNote);

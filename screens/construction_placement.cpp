@@ -1,6 +1,6 @@
 #include "screens/construction_placement.h"
 
-#include "colony/stages.h"
+#include "colony/orders.h"
 #include "present/map_redraw.h"
 #include "present/pointer_input.h"
 #include "present/screen_page.h"
@@ -33,29 +33,20 @@ void remove_picture(ScreenContext& context, const Placement& placement) {
     }
 }
 
-// The first slot whose stage is 0 (the slots in use come first), or 0 when all are in use.
-int first_free_slot(const ColonyState& state) {
-    const int used = used_building_slots(state);
-    return used < kMaxBuildings ? used + 1 : 0;
-}
-
 PlacementPass build(ScreenContext& context, Placement& placement, Tile at) {
-    ColonyState& state = context.state;
     DrawContext& draw = context.draw;
     const KindEntry& entry = kind_entry(placement.item);
-    // Without a slot to hold the record nothing may happen at all: no digits
-    // in the map, no price paid for a building that would not exist.
-    const int slot = first_free_slot(state);
-    if (slot == 0) {
-        remove_picture(context, placement);
+    // The colony's rule decides (the menu checked the price when the order
+    // was confirmed); the screen shows the outcome. Map digits, charge and
+    // record are written before the picture is put right, so the marker's
+    // redraw of the objects around it already sees the new building.
+    const PlacementResult placed = place_confirmed_building(context.state, entry.kind, at.column, at.row);
+    remove_picture(context, placement);
+    if (placed.outcome != PlacementOutcome::Placed) {
         kit_mouse_show();
         kit_play_music(kErrorTone);
         return PlacementPass::Refused;
     }
-
-    const char digit = static_cast<char>('0' + static_cast<int>(entry.kind));
-    for_each_footprint_tile(entry, at.column, at.row, [&](int c, int r) { state.map_rows.set(c, r, digit); });
-    remove_picture(context, placement);
     if (complete_at_once(entry)) {
         // Also on the clean background: from now on it is part of the land.
         draw_sprite_at_tile(draw, at.column, at.row, entry.icon_sprite, ScreenPage::Shown);
@@ -64,27 +55,13 @@ PlacementPass build(ScreenContext& context, Placement& placement, Tile at) {
         draw_sprite_at_tile(draw, at.column, at.row, first_stage_sprite(entry), ScreenPage::Shown);
     }
     kit_mouse_show();
-
-    state.rocks -= entry.rocks;
-    state.wood -= entry.wood;
-    Building& building = state.buildings[static_cast<std::size_t>(slot)];
-    building.kind = entry.kind;
-    building.col = static_cast<std::int16_t>(at.column);
-    building.row = static_cast<std::int16_t>(at.row);
-    building.stage = complete_at_once(entry) ? kCompleteStage : kFirstStage;
-    building.reserved = kPlacedByPlayer;
-    // A building complete from the start counts at once.
-    if (complete_at_once(entry)) ++*building_tally(state, entry.kind);
     return PlacementPass::Built;
 }
 
 }  // namespace
 
 bool place_is_free(const TerrainMap& map, const KindEntry& entry, int column, int row) {
-    bool free = true;
-    for_each_footprint_tile(entry, column, row,
-                            [&](int c, int r) { free = free && map.at(c, r) == map_letter::kOpenLand; });
-    return free;
+    return land_is_free(map, entry.kind, column, row);
 }
 
 void start_placement(ScreenContext& context, Placement& placement, int item, const KitMouse& last_mouse) {

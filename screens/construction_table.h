@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "colony/colony_state.h"
+#include "colony/orders.h"
 #include "kit/kit.h"
 #include "present/pointer_input.h"
 #include "present/tile_grid.h"
@@ -24,30 +25,29 @@ struct KindEntry {
     std::string_view name_text;
     std::string_view rocks_text;
     std::string_view wood_text;
-    std::int32_t rocks;
+    std::int32_t rocks;  // the colony's price (colony/orders.h), which the texts must agree with
     std::int32_t wood;
     int icon_sprite;  // the finished building; its first stage is icon - 4
     Footprint footprint;
     Tile icon_tile;  // the name and the prices stand two tiles right of it
 };
 
+// An entry whose price and footprint are the colony's own.
+constexpr KindEntry kind_with_rules(BuildingKind kind, std::string_view name_text, std::string_view rocks_text,
+                                    std::string_view wood_text, int icon_sprite, Tile icon_tile) {
+    return {kind,        name_text, rocks_text, wood_text, building_price(kind).rocks, building_price(kind).wood,
+            icon_sprite, building_footprint(kind), icon_tile};
+}
+
 inline constexpr std::array<KindEntry, 8> kKinds = {{
-    {BuildingKind::Fountain, "* Fountain", "  500 Rocks", "    0 Wood", 500, 0, 39,
-     building_footprint(BuildingKind::Fountain), {8, 7}},
-    {BuildingKind::Well, "* Well", "  500 Rocks", "  100 Wood", 500, 100, 77,
-     building_footprint(BuildingKind::Well), {8, 10}},
-    {BuildingKind::House, "* House", "  1500 Rocks", "   500 Wood", 1500, 500, 5,
-     building_footprint(BuildingKind::House), {8, 13}},
-    {BuildingKind::ChildCenter, "* Child Center", "  1500 Rocks", "  1000 Wood", 1500, 1000, 20,
-     building_footprint(BuildingKind::ChildCenter), {8, 16}},
-    {BuildingKind::Plant, "* Plant", "  3500 Rocks", "  1500 Wood", 3500, 1500, 10,
-     building_footprint(BuildingKind::Plant), {18, 7}},
-    {BuildingKind::HealthCenter, "* Health Center", "  3500 Rocks", "  1500 Wood", 3500, 1500, 15,
-     building_footprint(BuildingKind::HealthCenter), {18, 10}},
-    {BuildingKind::TownCenter, "* Town Center", "  7000 Rocks", "  3000 Wood", 7000, 3000, 25,
-     building_footprint(BuildingKind::TownCenter), {18, 13}},
-    {BuildingKind::Temple, "* Temple", "  8000 Rocks", "  3500 Wood", 8000, 3500, 30,
-     building_footprint(BuildingKind::Temple), {18, 16}},
+    kind_with_rules(BuildingKind::Fountain, "* Fountain", "  500 Rocks", "    0 Wood", 39, {8, 7}),
+    kind_with_rules(BuildingKind::Well, "* Well", "  500 Rocks", "  100 Wood", 77, {8, 10}),
+    kind_with_rules(BuildingKind::House, "* House", "  1500 Rocks", "   500 Wood", 5, {8, 13}),
+    kind_with_rules(BuildingKind::ChildCenter, "* Child Center", "  1500 Rocks", "  1000 Wood", 20, {8, 16}),
+    kind_with_rules(BuildingKind::Plant, "* Plant", "  3500 Rocks", "  1500 Wood", 10, {18, 7}),
+    kind_with_rules(BuildingKind::HealthCenter, "* Health Center", "  3500 Rocks", "  1500 Wood", 15, {18, 10}),
+    kind_with_rules(BuildingKind::TownCenter, "* Town Center", "  7000 Rocks", "  3000 Wood", 25, {18, 13}),
+    kind_with_rules(BuildingKind::Temple, "* Temple", "  8000 Rocks", "  3500 Wood", 30, {18, 16}),
 }};
 
 inline constexpr int kKindCount = static_cast<int>(kKinds.size());
@@ -62,9 +62,7 @@ inline constexpr int kFirstStageOffset = 4;
 constexpr int first_stage_sprite(const KindEntry& entry) { return entry.icon_sprite - kFirstStageOffset; }
 
 // Fountains and Wells are complete as soon as they are placed.
-constexpr bool complete_at_once(const KindEntry& entry) {
-    return entry.kind == BuildingKind::Fountain || entry.kind == BuildingKind::Well;
-}
+constexpr bool complete_at_once(const KindEntry& entry) { return complete_when_placed(entry.kind); }
 
 // The texts of an item whose icon is at tile (c, r): name at (c + 2, r),
 // rocks at (c + 2, r + 1), wood at (c + 2, r + 2).
@@ -91,11 +89,8 @@ static_assert(frame_area(kKinds[0]).x1 == 138 && frame_area(kKinds[0]).y1 == 118
 static_assert(frame_area(kKinds[7]).x1 == 338 && frame_area(kKinds[7]).y1 == 298 &&
               frame_area(kKinds[7]).x2 == 503 && frame_area(kKinds[7]).y2 == 356);
 
-// Affordable: enough rocks and wood; the Fountain asks only for rocks.
-constexpr bool affordable(const KindEntry& entry, std::int32_t rocks, std::int32_t wood) {
-    if (entry.kind == BuildingKind::Fountain) return rocks >= entry.rocks;
-    return rocks >= entry.rocks && wood >= entry.wood;
-}
+// Affordable: the colony can pay the kind's price (colony/orders.h).
+inline bool affordable(const KindEntry& entry, const ColonyState& state) { return can_pay(state, entry.kind); }
 
 // The panel and its buttons.
 inline constexpr ClickArea kPanel{120, 90, 519, 389};
@@ -127,9 +122,6 @@ inline constexpr std::string_view kToneOctave = "O1";
 inline constexpr std::string_view kToneNote = "A";
 // No free building slot left: the same tone in one string.
 inline constexpr std::string_view kErrorTone = "O1A";
-
-// The mark a building record gets when the player places it.
-inline constexpr std::int16_t kPlacedByPlayer = 4;
 
 // In placement: the sprite shown where the chosen building may not stand.
 inline constexpr int kRefusalMarker = 78;

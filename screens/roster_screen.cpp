@@ -1,5 +1,6 @@
 #include "screens/roster_screen.h"
 
+#include "colony/orders.h"
 #include "present/map_redraw.h"
 #include "present/panels.h"
 #include "present/pointer_input.h"
@@ -18,16 +19,6 @@ void animate(DrawContext& draw, const Control& control) {
     } else {
         press_small_button(draw, control.face_x, control.face_y);
     }
-}
-
-bool building_present(const ColonyState& state, Needs needs) {
-    switch (needs) {
-    case Needs::Nothing: return true;
-    case Needs::ChildCenter: return state.built_child_centers != 0;
-    case Needs::HealthCenter: return state.built_health_centers != 0;
-    case Needs::Plant: return state.built_plants != 0;
-    }
-    return false;
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_vie
     }
     for (const OccupationButton& button : kOccupationButtons) {
         if (!left_click_in(mouse, occupation_area(button)) && key != button.key) continue;
-        if (!building_present(state, button.needs)) {
+        if (!occupation_allowed(state, button.occupation)) {
             // No animation and the row stays: the tone and the advice are the answer.
             kit_play_music(kErrorTone);
             state.advice_codes.push_back(button.advice_code);
@@ -90,7 +81,7 @@ RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_vie
         press_small_button(draw, button.left, kOccupationTop);
         // With nobody listed there is no one to give the work to.
         if (list.selected <= list.bottom) {
-            state.women[static_cast<std::size_t>(list.selected)].occupation = button.occupation;
+            give_occupation(state, list.selected, button.occupation);
             redraw_selected_roster_row(context, list);
         }
     }

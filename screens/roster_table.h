@@ -73,14 +73,12 @@ inline constexpr std::string_view kCloseKey = kKeyEscape;
 inline constexpr std::string_view kUpKey = kKeyUp;
 inline constexpr std::string_view kDownKey = kKeyDown;
 
-// The building an occupation needs, and the advice given when it is missing.
-enum class Needs { Nothing, ChildCenter, HealthCenter, Plant };
-
+// Which occupation each button gives, and the advice the screen records when
+// the building it needs (the colony's rule, colony/orders.h) is missing.
 struct OccupationButton {
     std::string_view key;
     int left;  // x left..left + 28, y kOccupationTop..kOccupationBottom
     Occupation occupation;
-    Needs needs;
     char advice_code;  // appended on a refusal
 };
 
@@ -89,15 +87,15 @@ inline constexpr int kOccupationBottom = 373;
 inline constexpr int kSmallButtonSpan = 28;  // right edge = left + 28
 
 inline constexpr std::array<OccupationButton, 9> kOccupationButtons = {{
-    {"1", 167, Occupation::Farmer, Needs::Nothing, 0},
-    {"2", 196, Occupation::Forester, Needs::Nothing, 0},
-    {"3", 225, Occupation::Miner, Needs::Nothing, 0},
-    {"4", 254, Occupation::Teacher, Needs::ChildCenter, advice::kNoChildCenter},
-    {"5", 283, Occupation::Doctor, Needs::HealthCenter, advice::kNoHealthCenter},
-    {"6", 312, Occupation::Seamstress, Needs::Plant, advice::kNoPlant},
-    {"7", 341, Occupation::Craftswoman, Needs::Plant, advice::kNoPlant},
-    {"8", 370, Occupation::Laborer, Needs::Nothing, 0},
-    {"9", 399, Occupation::Civilian, Needs::Nothing, 0},
+    {"1", 167, Occupation::Farmer, 0},
+    {"2", 196, Occupation::Forester, 0},
+    {"3", 225, Occupation::Miner, 0},
+    {"4", 254, Occupation::Teacher, advice::kNoChildCenter},
+    {"5", 283, Occupation::Doctor, advice::kNoHealthCenter},
+    {"6", 312, Occupation::Seamstress, advice::kNoPlant},
+    {"7", 341, Occupation::Craftswoman, advice::kNoPlant},
+    {"8", 370, Occupation::Laborer, 0},
+    {"9", 399, Occupation::Civilian, 0},
 }};
 
 constexpr ClickArea occupation_area(const OccupationButton& button) {

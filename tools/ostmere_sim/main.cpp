@@ -13,6 +13,7 @@
 #include "colony/saved_game.h"
 #include "colony/weekly_turn.h"
 #include "tools/ostmere_sim/sim_options.h"
+#include "tools/ostmere_sim/study.h"
 
 #ifndef OSTMERE_DEFAULT_MAP
 #define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
@@ -102,6 +103,7 @@ int run(int argc, char** argv) {
 // foresee (memory exhausted, say) still ends with one line and a status.
 int main(int argc, char** argv) {
     try {
+        if (argc > 1 && std::string(argv[1]) == "study") return run_study(argc - 1, argv + 1);
         return run(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ostmere-sim: %s\n", error.what());
