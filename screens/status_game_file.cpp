@@ -1,15 +1,18 @@
 #include "screens/status_game_file.h"
 
 #include "colony/saved_game.h"
+#include "kit/backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "screens/status_layout.h"
 
 void save_colony(ScreenContext& context) {
     if (!save_game(context.state, kSavedGameFile)) kit_play_music(status_layout::kErrorTone);
+    kit_backend().saved_file_written(kSavedGameFile);
 }
 
 void load_colony(ScreenContext& context) {
+    kit_backend().saved_file_wanted(kSavedGameFile);
     if (!load_game(kSavedGameFile, context.state)) {
         kit_play_music(status_layout::kErrorTone);
         return;

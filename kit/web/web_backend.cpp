@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/web/web_backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "kit/sdl/tone_synth.h"
+#include "kit/vga_palette.h"
+#include "kit/web/canvas_layout.h"
+#include "kit/web/dom_keys.h"
+
+using namespace kit_web;
+
+// ---- the page's side, in small pieces of JavaScript ----------------------------
+
+// The canvas and a 2D context for it: without either the page cannot show the game.
+EM_JS(int, page_has_canvas, (), {
+    var canvas = document.getElementById('screen');
+    if (!canvas || !canvas.getContext) return 0;
+    Module.screenContext = Module.screenContext || canvas.getContext('2d', {alpha: false});
+    return Module.screenContext ? 1 : 0;
+});
+
+EM_JS(void, page_open_picture, (), {
+    var canvas = document.getElementById('screen');
+    canvas.oncontextmenu = function(e) { e.preventDefault(); };
+    document.body.classList.add('playing');
+    canvas.focus();
+});
+
+EM_JS(void, page_close_picture, (), { document.body.classList.remove('playing'); });
+
+// Rows first..first+count-1 of the 640x480 RGBA pixels at `pixels` onto the canvas.
+EM_JS(void, page_put_rows, (const void* pixels, int first, int count), {
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
+    Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, 0, first, 640, count);
+});
+
+// The canvas's box on the page: left, top, width, height in CSS pixels.
+EM_JS(void, page_canvas_box, (double* out), {
+    var box = document.getElementById('screen').getBoundingClientRect();
+    HEAPF64[(out >> 3) + 0] = box.left;
+    HEAPF64[(out >> 3) + 1] = box.top;
+    HEAPF64[(out >> 3) + 2] = box.width;
+    HEAPF64[(out >> 3) + 3] = box.height;
+});
+
+// The stage the canvas is centred on: width, height, and the screen pixels per CSS pixel.
+EM_JS(void, page_stage_size, (double* out), {
+    var stage = document.getElementById('stage');
+    HEAPF64[(out >> 3) + 0] = stage.clientWidth;
+    HEAPF64[(out >> 3) + 1] = stage.clientHeight;
+    HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+});
+
+EM_JS(void, page_size_canvas, (double width, double height), {
+    var canvas = document.getElementById('screen');
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+});
+
+EM_JS(void, page_toggle_fullscreen, (), { Module.toggleFullscreen(); });
+
+EM_JS(double, page_local_seconds, (), {
+    var now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
+EM_JS(int, page_can_sound, (), { return (window.AudioContext || window.webkitAudioContext) ? 1 : 0; });
+
+// 16-bit samples played after whatever is still playing; nothing before the
+// player's first click or key, when browsers let a page make sound.
+EM_JS(void, page_play_samples, (const short* samples, int count, int rate), {
+    var audio = Module.audio;
+    if (!audio || count <= 0) return;
+    var buffer = audio.createBuffer(1, count, rate);
+    var channel = buffer.getChannelData(0);
+    for (var i = 0; i < count; ++i) channel[i] = HEAP16[(samples >> 1) + i] / 32768;
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    var start = Math.max(audio.currentTime, Module.toneEnd || 0);
+    source.start(start);
+    Module.toneEnd = start + count / rate;
+});
+
+EM_JS(double, page_sound_queued, (), {
+    return Module.audio ? Math.max(0, (Module.toneEnd || 0) - Module.audio.currentTime) : 0;
+});
+
+// The saves folder, kept in the browser's IndexedDB, with what the page's two
+// links need: the saved game as it is there, and a chosen file put there.
+EM_ASYNC_JS(void, page_mount_saves, (), {
+    FS.mkdir('/saves');
+    FS.mount(IDBFS, {}, '/saves');
+    await new Promise(function(done) { FS.syncfs(true, function() { done(); }); });
+    Module.readSavedGame = function() {
+        try { return FS.readFile('/saves/OSTMERE.SAV'); } catch (e) { return null; }
+    };
+    Module.writeSavedGame = function(bytes) {
+        FS.writeFile('/saves/OSTMERE.SAV', bytes);
+        FS.syncfs(false, function() {});
+    };
+});
+
+// The browser's lasting copy of the saves folder: written out (0) or read in (1).
+EM_ASYNC_JS(void, page_sync_saves, (int read_in), {
+    await new Promise(function(done) { FS.syncfs(!!read_in, function() { done(); }); });
+});
+
+EM_JS(void, page_console_line, (const char* text), { Module.consoleLine(UTF8ToString(text)); });
+EM_JS(void, page_console_clear, (), { Module.consoleClear(); });
+EM_JS(void, page_ended, (const char* label), { Module.programEnded(UTF8ToString(label)); });
+
+// ---- the backend -------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kFramePixels = static_cast<std::size_t>(kPictureWidth) * kPictureHeight;
+constexpr char kCanvas[] = "#screen";
+// The saved game's lasting folder, an IndexedDB file system the page mounts.
+constexpr char kSavesFolder[] = "/saves/";
+// A wait gives the page back in slices this long, so that input ends it early.
+constexpr double kWaitSliceSeconds = 1.0 / 60.0;
+// Input the program does not take in time is dropped beyond this many events.
+constexpr std::size_t kMaxQueuedEvents = 512;
+// Music queued faster than it plays is dropped beyond this much, as on the desktop.
+constexpr double kMaxQueuedSeconds = 10.0;
+constexpr double kSecondsPerDay = 86400.0;
+
+// Palette index to the canvas's pixel bytes R, G, B, A (little-endian words).
+constexpr std::array<std::uint32_t, 256> make_rgba_palette()
+{
+    std::array<std::uint32_t, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const VgaColour c = kVgaPalette[i];
+        table[i] = 0xFF000000u | (std::uint32_t{dac_to_8bit(c.b)} << 16) | (std::uint32_t{dac_to_8bit(c.g)} << 8) |
+                   std::uint32_t{dac_to_8bit(c.r)};
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 256> kRgbaPalette = make_rgba_palette();
+
+WebBackend& backend_of(void* user_data) { return *static_cast<WebBackend*>(user_data); }
+
+void set_pointer(const EmscriptenMouseEvent& mouse, KitEvent& event)
+{
+    std::array<double, 4> box{};
+    page_canvas_box(box.data());
+    const PicturePoint point = picture_point_from_page(static_cast<double>(mouse.clientX),
+                                                       static_cast<double>(mouse.clientY), box[0], box[1], box[2], box[3]);
+    event.x = point.x;
+    event.y = point.y;
+}
+
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* mouse, void* user_data)
+{
+    WebBackend& backend = backend_of(user_data);
+    if (!backend.graphics_open()) {
+        return EM_FALSE;
+    }
+    KitEvent event;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        event.type = KitEvent::Type::MouseMove;
+    } else {
+        // Left and right only: DOM buttons 0 and 2.
+        if (mouse->button != 0 && mouse->button != 2) {
+            return EM_FALSE;
+        }
+        event.type = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? KitEvent::Type::MouseDown : KitEvent::Type::MouseUp;
+        event.button = mouse->button == 0 ? 0 : 1;
+    }
+    set_pointer(*mouse, event);
+    backend.queue(event);
+    return type == EMSCRIPTEN_EVENT_MOUSEMOVE ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data)
+{
+    WebBackend& backend = backend_of(user_data);
+    const DomKey dom{key->key, key->ctrlKey != 0, key->altKey != 0, key->metaKey != 0};
+    if (is_fullscreen_toggle(dom)) {
+        if (key->repeat == 0) {
+            page_toggle_fullscreen();
+        }
+        return EM_TRUE;
+    }
+    if (!backend.graphics_open()) {
+        return EM_FALSE;
+    }
+    KitEvent event;
+    event.type = KitEvent::Type::Key;
+    event.key = key_text_for_dom_key(dom);
+    if (event.key.empty()) {
+        return EM_FALSE;  // the browser's own keys stay the browser's
+    }
+    backend.queue(event);
+    return EM_TRUE;
+}
+
+EM_BOOL on_wheel(int /*type*/, const EmscriptenWheelEvent* wheel, void* user_data)
+{
+    WebBackend& backend = backend_of(user_data);
+    const int notches = wheel_notches(wheel->deltaY);
+    if (!backend.graphics_open() || notches == 0) {
+        return EM_FALSE;
+    }
+    KitEvent event;
+    event.type = KitEvent::Type::Wheel;
+    set_pointer(wheel->mouse, event);
+    event.wheel = notches;
+    backend.queue(event);
+    return EM_TRUE;
+}
+
+EM_BOOL on_resize(int /*type*/, const EmscriptenUiEvent* /*ui*/, void* user_data)
+{
+    backend_of(user_data).lay_out_canvas();
+    return EM_FALSE;
+}
+
+EM_BOOL on_fullscreen(int /*type*/, const EmscriptenFullscreenChangeEvent* /*change*/, void* user_data)
+{
+    backend_of(user_data).lay_out_canvas();
+    return EM_FALSE;
+}
+
+std::string read_whole(const std::string& path, bool& found)
+{
+    std::ifstream in(path, std::ios::binary);
+    found = static_cast<bool>(in);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool write_whole(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+WebBackend::WebBackend(std::string again_label)
+    : again_label_(std::move(again_label)), last_frame_(kFramePixels, 0), rgba_(kFramePixels, kRgbaPalette[0]),
+      start_ms_(emscripten_get_now())
+{
+    page_mount_saves();
+}
+
+WebBackend::~WebBackend()
+{
+    if (callbacks_set_) {
+        emscripten_html5_remove_all_event_listeners();
+    }
+}
+
+// ---- detection ---------------------------------------------------------------------------
+
+bool WebBackend::display_available() { return page_has_canvas() != 0; }
+int WebBackend::mouse_count() { return display_available() ? 1 : 0; }
+int WebBackend::joystick_count() { return 0; }
+
+// ---- graphics ----------------------------------------------------------------------------
+
+bool WebBackend::open_graphics()
+{
+    if (open_) {
+        return true;
+    }
+    if (!display_available()) {
+        return false;
+    }
+    if (!callbacks_set_) {
+        emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, on_mouse);
+        emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, on_mouse);
+        // A release outside the canvas still ends a press begun on it.
+        emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_key);
+        emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, on_wheel);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
+        emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, on_fullscreen);
+        callbacks_set_ = true;
+    }
+    page_open_picture();
+    lay_out_canvas();
+    open_ = true;
+    have_frame_ = false;
+    return true;
+}
+
+void WebBackend::close_graphics()
+{
+    // The last picture stays on the canvas; the page dims it at the end.
+    if (open_) {
+        page_close_picture();
+    }
+    open_ = false;
+    events_.clear();
+}
+
+void WebBackend::lay_out_canvas()
+{
+    std::array<double, 3> stage{};
+    page_stage_size(stage.data());
+    const CanvasLayout layout = canvas_layout_for(stage[0], stage[1], stage[2]);
+    page_size_canvas(layout.css_width, layout.css_height);
+}
+
+void WebBackend::present(std::span<const std::uint8_t> frame)
+{
+    if (!open_ || frame.size() < kFramePixels) {
+        return;
+    }
+    // Only the rows that changed go to the canvas, and an unchanged picture
+    // not at all: an idle page costs a comparison per frame.
+    int first = 0;
+    int end = kPictureHeight;
+    if (have_frame_) {
+        const auto row_differs = [&](int row) {
+            const auto offset = static_cast<std::size_t>(row) * kPictureWidth;
+            return !std::equal(frame.begin() + offset, frame.begin() + offset + kPictureWidth,
+                               last_frame_.begin() + offset);
+        };
+        while (first < kPictureHeight && !row_differs(first)) {
+            ++first;
+        }
+        if (first == kPictureHeight) {
+            return;
+        }
+        while (end > first && !row_differs(end - 1)) {
+            --end;
+        }
+    }
+    const auto begin = static_cast<std::size_t>(first) * kPictureWidth;
+    const auto stop = static_cast<std::size_t>(end) * kPictureWidth;
+    for (std::size_t i = begin; i < stop; ++i) {
+        last_frame_[i] = frame[i];
+        rgba_[i] = kRgbaPalette[frame[i]];
+    }
+    have_frame_ = true;
+    page_put_rows(rgba_.data(), first, end - first);
+}
+
+// ---- input -------------------------------------------------------------------------------
+
+void WebBackend::queue(const KitEvent& event)
+{
+    if (events_.size() < kMaxQueuedEvents) {
+        events_.push_back(event);
+    }
+}
+
+bool WebBackend::next_event(KitEvent& event)
+{
+    if (events_.empty()) {
+        return false;
+    }
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+}
+
+void WebBackend::wait(double seconds)
+{
+    if (!(seconds > 0.0)) {
+        return;
+    }
+    const double due = monotonic_seconds() + std::min(seconds, kSecondsPerDay);
+    // The page's events arrive while the program sleeps; the first one ends the wait.
+    while (events_.empty()) {
+        const double left = due - monotonic_seconds();
+        if (left <= 0.0) {
+            return;
+        }
+        emscripten_sleep(static_cast<unsigned>(std::ceil(std::min(left, kWaitSliceSeconds) * 1000.0)));
+    }
+}
+
+// ---- time --------------------------------------------------------------------------------
+
+double WebBackend::monotonic_seconds() { return (emscripten_get_now() - start_ms_) / 1000.0; }
+
+float WebBackend::seconds_since_midnight()
+{
+    return static_cast<float>(std::clamp(page_local_seconds(), 0.0, kSecondsPerDay - 0.001));
+}
+
+// ---- speaker -----------------------------------------------------------------------------
+
+bool WebBackend::sound_available() { return page_can_sound() != 0; }
+
+void WebBackend::queue_tones(std::span<const KitTone> tones)
+{
+    if (tones.empty() || page_sound_queued() >= kMaxQueuedSeconds) {
+        return;
+    }
+    // The same square waves as the desktop's, made here and handed over whole.
+    kit_sdl::SquareWaveSynth synth(tones, kit_sdl::kToneSampleRate);
+    const std::size_t longest = static_cast<std::size_t>(kMaxQueuedSeconds * kit_sdl::kToneSampleRate);
+    std::vector<std::int16_t> samples(std::min(synth.total_samples(), longest));
+    const std::size_t count = synth.render(samples);
+    page_play_samples(samples.data(), static_cast<int>(count), kit_sdl::kToneSampleRate);
+}
+
+void WebBackend::play_music(std::string_view /*music: the notes are already parsed*/, std::span<const KitTone> tones)
+{
+    queue_tones(tones);
+}
+
+void WebBackend::bell()
+{
+    const std::array<KitTone, 1> beep = {{{kit_sdl::kBellFrequencyHz, kit_sdl::kBellSeconds}}};
+    queue_tones(beep);
+}
+
+// ---- the saved game ----------------------------------------------------------------------
+
+void WebBackend::saved_file_written(std::string_view name)
+{
+    const std::string file(name);
+    bool found = false;
+    const std::string bytes = read_whole(file, found);
+    if (!found) {
+        return;
+    }
+    if (!write_whole(kSavesFolder + file, bytes)) {
+        console_print_error_line("The saved game could not be kept in this browser.");
+        return;
+    }
+    page_sync_saves(0);
+}
+
+void WebBackend::saved_file_wanted(std::string_view name)
+{
+    const std::string file(name);
+    page_sync_saves(1);
+    bool found = false;
+    const std::string bytes = read_whole(kSavesFolder + file, found);
+    // No lasting copy: no file either, so the game finds none, as on a fresh desktop.
+    if (!found) {
+        std::remove(file.c_str());
+        return;
+    }
+    write_whole(file, bytes);
+}
+
+// ---- console -----------------------------------------------------------------------------
+
+void WebBackend::console_colour(int /*foreground*/, int /*background*/) {}
+void WebBackend::console_clear() { page_console_clear(); }
+
+void WebBackend::console_print_line(std::string_view line)
+{
+    const std::string text(line);
+    page_console_line(text.c_str());
+}
+
+void WebBackend::console_print_error_line(std::string_view line) { console_print_line(line); }
+
+// Nobody types at the page's text: the program does not wait for a key there.
+bool WebBackend::console_is_terminal() { return false; }
+void WebBackend::console_wait_key() {}
+
+void WebBackend::show_ended()
+{
+    close_graphics();
+    page_ended(again_label_.c_str());
+}
