@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -252,6 +253,10 @@ WebBackend::WebBackend(std::string again_label)
     : again_label_(std::move(again_label)), last_frame_(kFramePixels, 0), rgba_(kFramePixels, kRgbaPalette[0]),
       start_ms_(emscripten_get_now())
 {
+    // The browser's C library starts with a umask of 0777, under which every
+    // file the programs write (working files, the saved game) could not be
+    // read back: the usual 022 instead.
+    ::umask(022);
     page_mount_saves();
 }
 
