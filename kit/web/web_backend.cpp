@@ -42,6 +42,8 @@ EM_JS(void, page_close_picture, (), { document.body.classList.remove('playing');
 EM_JS(void, page_put_rows, (const void* pixels, int first, int count), {
     var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
     Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, 0, first, 640, count);
+    // When the first picture appeared, on the page's own clock (Performance API).
+    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
 });
 
 // The canvas's box on the page: left, top, width, height in CSS pixels.
