@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "kit/frame.h"
 #include "kit/sdl/tone_synth.h"
 #include "kit/vga_palette.h"
 #include "kit/web/canvas_layout.h"
@@ -38,10 +39,10 @@ EM_JS(void, page_open_picture, (), {
 
 EM_JS(void, page_close_picture, (), { document.body.classList.remove('playing'); });
 
-// Rows first..first+count-1 of the 640x480 RGBA pixels at `pixels` onto the canvas.
-EM_JS(void, page_put_rows, (const void* pixels, int first, int count), {
+// The rectangle (x, y, width, height) of the 640x480 RGBA pixels at `pixels` onto the canvas.
+EM_JS(void, page_put_rect, (const void* pixels, int x, int y, int width, int height), {
     var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
-    Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, 0, first, 640, count);
+    Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, x, y, width, height);
     // When the first picture appeared, on the page's own clock (Performance API).
     if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
 });
@@ -118,6 +119,17 @@ EM_ASYNC_JS(void, page_sync_saves, (int read_in), {
     await new Promise(function(done) { FS.syncfs(!!read_in, function() { done(); }); });
 });
 
+// Gives the page back to the browser for up to `ms` milliseconds (Asyncify
+// unwinds the program meanwhile); the page's next input event ends it early.
+EM_ASYNC_JS(void, page_sleep, (double ms), {
+    await new Promise(function(done) {
+        var timer = setTimeout(function() { Module.wakeProgram = null; done(); }, ms);
+        Module.wakeProgram = function() { clearTimeout(timer); Module.wakeProgram = null; done(); };
+    });
+});
+
+EM_JS(void, page_wake, (), { if (Module.wakeProgram) Module.wakeProgram(); });
+
 EM_JS(void, page_console_line, (const char* text), { Module.consoleLine(UTF8ToString(text)); });
 EM_JS(void, page_console_clear, (), { Module.consoleClear(); });
 EM_JS(void, page_ended, (const char* label), { Module.programEnded(UTF8ToString(label)); });
@@ -130,8 +142,8 @@ constexpr std::size_t kFramePixels = static_cast<std::size_t>(kPictureWidth) * k
 constexpr char kCanvas[] = "#screen";
 // The saved game's lasting folder, an IndexedDB file system the page mounts.
 constexpr char kSavesFolder[] = "/saves/";
-// A wait gives the page back in slices this long, so that input ends it early.
-constexpr double kWaitSliceSeconds = 1.0 / 60.0;
+// Changed rows this close together go to the canvas as one rectangle.
+constexpr int kBandGapRows = 8;
 // Input the program does not take in time is dropped beyond this many events.
 constexpr std::size_t kMaxQueuedEvents = 512;
 // Music queued faster than it plays is dropped beyond this much, as on the desktop.
@@ -150,6 +162,9 @@ constexpr std::array<std::uint32_t, 256> make_rgba_palette()
     return table;
 }
 constexpr std::array<std::uint32_t, 256> kRgbaPalette = make_rgba_palette();
+
+// The backend the page's measuring entry point presents through.
+WebBackend* measured_backend = nullptr;
 
 WebBackend& backend_of(void* user_data) { return *static_cast<WebBackend*>(user_data); }
 
@@ -260,12 +275,16 @@ WebBackend::WebBackend(std::string again_label)
     // read back: the usual 022 instead.
     ::umask(022);
     page_mount_saves();
+    measured_backend = this;
 }
 
 WebBackend::~WebBackend()
 {
     if (callbacks_set_) {
         emscripten_html5_remove_all_event_listeners();
+    }
+    if (measured_backend == this) {
+        measured_backend = nullptr;
     }
 }
 
@@ -326,34 +345,63 @@ void WebBackend::present(std::span<const std::uint8_t> frame)
     if (!open_ || frame.size() < kFramePixels) {
         return;
     }
-    // Only the rows that changed go to the canvas, and an unchanged picture
-    // not at all: an idle page costs a comparison per frame.
-    int first = 0;
-    int end = kPictureHeight;
-    if (have_frame_) {
-        const auto row_differs = [&](int row) {
-            const auto offset = static_cast<std::size_t>(row) * kPictureWidth;
-            return !std::equal(frame.begin() + offset, frame.begin() + offset + kPictureWidth,
-                               last_frame_.begin() + offset);
-        };
-        while (first < kPictureHeight && !row_differs(first)) {
-            ++first;
+    // Only what changed goes to the canvas, as a few rectangles (the pointer,
+    // the walker, each wanderer), and an unchanged picture not at all: the
+    // browser then repaints little, and an idle page costs a comparison.
+    const std::uint8_t* source = frame.data();
+    const auto row_at = [](int row) { return static_cast<std::size_t>(row) * kPictureWidth; };
+    const auto changed_columns = [&](int row, int& left, int& right) {
+        const std::size_t at = row_at(row);
+        int l = 0;
+        while (l < kPictureWidth && source[at + l] == last_frame_[at + l]) ++l;
+        if (l == kPictureWidth) return false;
+        int r = kPictureWidth;
+        while (source[at + r - 1] == last_frame_[at + r - 1]) --r;
+        left = std::min(left, l);
+        right = std::max(right, r);
+        return true;
+    };
+    int row = 0;
+    while (row < kPictureHeight) {
+        int left = kPictureWidth;
+        int right = 0;
+        if (have_frame_ && !changed_columns(row, left, right)) {
+            ++row;
+            continue;
         }
-        if (first == kPictureHeight) {
-            return;
+        // A band of changed rows, gaps of a few unchanged rows included.
+        const int top = row;
+        int bottom = row + 1;
+        if (!have_frame_) {
+            left = 0;
+            right = kPictureWidth;
+            bottom = kPictureHeight;
+        } else {
+            for (int next = bottom; next < kPictureHeight && next < bottom + kBandGapRows; ++next) {
+                if (changed_columns(next, left, right)) bottom = next + 1;
+            }
         }
-        while (end > first && !row_differs(end - 1)) {
-            --end;
-        }
-    }
-    const auto begin = static_cast<std::size_t>(first) * kPictureWidth;
-    const auto stop = static_cast<std::size_t>(end) * kPictureWidth;
-    for (std::size_t i = begin; i < stop; ++i) {
-        last_frame_[i] = frame[i];
-        rgba_[i] = kRgbaPalette[frame[i]];
+        convert_rect(source, left, top, right, bottom);
+        page_put_rect(rgba_.data(), left, top, right - left, bottom - top);
+        row = bottom;
     }
     have_frame_ = true;
-    page_put_rows(rgba_.data(), first, end - first);
+}
+
+void WebBackend::convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom)
+{
+    // Plain pointers: byte stores through the vectors would make the compiler
+    // reload everything after every pixel.
+    std::uint8_t* kept = last_frame_.data();
+    std::uint32_t* target = rgba_.data();
+    const std::uint32_t* palette = kRgbaPalette.data();
+    for (int y = top; y < bottom; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * kPictureWidth;
+        for (std::size_t i = at + static_cast<std::size_t>(left); i < at + static_cast<std::size_t>(right); ++i) {
+            kept[i] = source[i];
+            target[i] = palette[source[i]];
+        }
+    }
 }
 
 // ---- input -------------------------------------------------------------------------------
@@ -363,6 +411,7 @@ void WebBackend::queue(const KitEvent& event)
     if (events_.size() < kMaxQueuedEvents) {
         events_.push_back(event);
     }
+    page_wake();
 }
 
 bool WebBackend::next_event(KitEvent& event)
@@ -380,14 +429,9 @@ void WebBackend::wait(double seconds)
     if (!(seconds > 0.0)) {
         return;
     }
-    const double due = monotonic_seconds() + std::min(seconds, kSecondsPerDay);
     // The page's events arrive while the program sleeps; the first one ends the wait.
-    while (events_.empty()) {
-        const double left = due - monotonic_seconds();
-        if (left <= 0.0) {
-            return;
-        }
-        emscripten_sleep(static_cast<unsigned>(std::ceil(std::min(left, kWaitSliceSeconds) * 1000.0)));
+    if (events_.empty()) {
+        page_sleep(std::min(seconds, kSecondsPerDay) * 1000.0);
     }
 }
 
@@ -480,4 +524,24 @@ void WebBackend::show_ended()
 {
     close_graphics();
     page_ended(again_label_.c_str());
+}
+
+float WebBackend::measure_frames(int count)
+{
+    std::array<std::uint8_t, kKitFrameBytes> frame{};
+    const double start = emscripten_get_now();
+    for (int i = 0; i < count; ++i) {
+        kit_compose_frame(frame);
+        have_frame_ = false;  // every frame drawn whole, as after a change of the whole picture
+        present(frame);
+    }
+    return static_cast<float>((emscripten_get_now() - start) / std::max(count, 1));
+}
+
+// For measuring from the page's console or a test: milliseconds per frame
+// composed and presented whole, 0 while no picture is open.
+extern "C" EMSCRIPTEN_KEEPALIVE float ostmere_measure_frames(int count)
+{
+    return measured_backend != nullptr && measured_backend->graphics_open() ? measured_backend->measure_frames(count)
+                                                                            : 0.0f;
 }

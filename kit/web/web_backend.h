@@ -6,7 +6,8 @@
 // saved game kept in the browser's IndexedDB, and the text-mode console as
 // lines of text on the page. The programs' blocking loops stay as they are:
 // the program is built with Asyncify and wait() gives the page back to the
-// browser (emscripten_sleep) until the time is up or input has arrived.
+// browser (an Asyncify sleep, as emscripten_sleep is) until the time is up or
+// input has arrived.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,9 +60,12 @@ public:
     void queue(const KitEvent& event);
     void lay_out_canvas();
     bool graphics_open() const { return open_; }
+    // Milliseconds per frame for `count` frames composed and presented whole.
+    float measure_frames(int count);
 
 private:
     void queue_tones(std::span<const KitTone> tones);
+    void convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom);
 
     std::string again_label_;
     bool open_ = false;

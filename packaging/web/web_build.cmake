@@ -14,6 +14,10 @@ endif()
 # Small before fast: the pages are downloaded, and Asyncify doubles the code.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
+# Whole-page copies and fills as single WebAssembly instructions: the C
+# library's own loops would take most of a frame's time.
+add_compile_options(-mbulk-memory)
+add_link_options(-mbulk-memory)
 
 include_directories(${CMAKE_SOURCE_DIR})
 set(OSTMERE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
