@@ -19,7 +19,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup clean install uninstall package web web-serve web-test
+.PHONY: play test bench build setup clean install uninstall package web web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(PACKAGES)
@@ -83,6 +83,11 @@ web-serve: web
 web-test: web
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
+
+# The pages' size, start time, frame time and idle load.
+web-bench: web
+	@tools/setup/install-packages.sh chromium
+	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
