@@ -163,8 +163,11 @@ def play_game(page, server, desktop, screenshots):
     page.open(None, reload=True)
     check(page.saved_game() == saved, "after a reload the browser still holds the saved game, byte for byte")
     page.click(50, 102)  # Status
-    page.click(420, 300)  # Load
-    page.click(420, 328)  # Save again, at once: the colony as loaded
+    page.click(420, 300)  # Load, which closes the status screen
+    # The lasting copy spoiled, so that only a new Save can make it whole again.
+    page.b.evaluate("Module.writeSavedGame(new Uint8Array([49]))")
+    page.click(50, 102)  # Status
+    page.click(420, 328)  # Save: the colony as loaded
     check(page.saved_game() == saved, "Load gives back the saved colony (saved again, it is the same file)")
     page.escape()
     page.click(50, 158)  # Quit
