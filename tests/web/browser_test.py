@@ -170,6 +170,18 @@ def play_game(page, server, desktop, screenshots):
     page.click(420, 328)  # Save: the colony as loaded
     check(page.saved_game() == saved, "Load gives back the saved colony (saved again, it is the same file)")
     page.escape()
+
+    # A save from elsewhere (here: a copy of the one kept) through "Open a saved game...".
+    with tempfile.TemporaryDirectory() as folder:
+        chosen = os.path.join(folder, "OSTMERE.SAV")
+        with open(chosen, "wb") as f:
+            f.write(saved)
+        page.b.evaluate("Module.writeSavedGame(new Uint8Array([49]))")
+        page.b.choose_file("#open-file", chosen)
+        page.b.wait_for("document.getElementById('note').textContent.includes('OSTMERE.SAV')", timeout=5,
+                        what="the chosen file taken")
+    check(page.saved_game() == saved, "\"Open a saved game...\" puts the chosen file where Load reads it")
+
     page.click(50, 158)  # Quit
     check_ended(page, "Play again")
 
@@ -194,6 +206,19 @@ def read_help(page, server, screenshots):
     check_ended(page, "Read again")
 
 
+def refuse_without_webassembly(server):
+    browser = Browser()
+    try:
+        # A browser without WebAssembly, as far as the page can tell.
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
+        browser.navigate(server.url("index.html"))
+        said = browser.wait_for("document.getElementById('console').textContent", timeout=10, what="the refusal")
+        check("cannot run in this browser" in said and "WebAssembly" in said,
+              f"a browser without WebAssembly is told so: \"{said.strip()}\"")
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
@@ -210,6 +235,9 @@ def main():
         page = Page(browser)
         play_game(page, server, desktop, args.screenshots)
         read_help(page, server, args.screenshots)
+        browser.close()
+        browser = None
+        refuse_without_webassembly(server)
     except (Failure, TimeoutError) as failure:
         print("FAILED:", failure)
         return 1

@@ -174,6 +174,12 @@ class Browser:
     def reload(self):
         self.call("Page.reload", ignoreCache=False)
 
+    def choose_file(self, selector, path):
+        """Puts a file into a file chooser of the page, as a player choosing it would."""
+        root = self.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=root, selector=selector)["nodeId"]
+        self.call("DOM.setFileInputFiles", nodeId=node, files=[path])
+
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         with open(path, "wb") as f:
