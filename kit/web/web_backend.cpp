@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -165,6 +166,21 @@ constexpr std::array<std::uint32_t, 256> kRgbaPalette = make_rgba_palette();
 
 // The backend the page's measuring entry point presents through.
 WebBackend* measured_backend = nullptr;
+
+// Whether two rows of the picture are equal, eight bytes at a time: the
+// browser's C library compares byte by byte, and every frame compares them all.
+bool same_row(const std::uint8_t* a, const std::uint8_t* b)
+{
+    static_assert(kPictureWidth % sizeof(std::uint64_t) == 0);
+    for (std::size_t i = 0; i < kPictureWidth; i += sizeof(std::uint64_t)) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y) return false;
+    }
+    return true;
+}
 
 WebBackend& backend_of(void* user_data) { return *static_cast<WebBackend*>(user_data); }
 
@@ -352,6 +368,7 @@ void WebBackend::present(std::span<const std::uint8_t> frame)
     const auto row_at = [](int row) { return static_cast<std::size_t>(row) * kPictureWidth; };
     const auto changed_columns = [&](int row, int& left, int& right) {
         const std::size_t at = row_at(row);
+        if (same_row(source + at, last_frame_.data() + at)) return false;
         int l = 0;
         while (l < kPictureWidth && source[at + l] == last_frame_[at + l]) ++l;
         if (l == kPictureWidth) return false;

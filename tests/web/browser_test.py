@@ -70,12 +70,14 @@ class Page:
         self.b = browser
 
     def open(self, url, reload=False):
+        # A mark on the page before, so that only the new page's first picture counts.
+        self.b.evaluate("window.ostmereOldPage = true")
         if reload:
             self.b.reload()
         else:
             self.b.navigate(url)
-        self.b.wait_for("window.Module && Module.firstFrameAt && document.body.classList.contains('playing')",
-                        timeout=20, what="the first picture")
+        self.b.wait_for("!window.ostmereOldPage && window.Module && Module.firstFrameAt"
+                        " && document.body.classList.contains('playing')", timeout=20, what="the first picture")
         time.sleep(0.6)  # the start-up draws a few frames more
 
     def pixels(self):
@@ -190,6 +192,9 @@ def check_ended(page, label):
     shown = page.b.wait_for("!document.getElementById('ended').hidden && document.body.classList.contains('ended')"
                             " && document.getElementById('again').textContent", timeout=10, what="the end of the run")
     check(shown == label, f"the run ends with the picture dimmed and \"{label}\"")
+    # Every working file was there to be deleted: nothing was said about one.
+    said = page.b.evaluate("document.getElementById('console').textContent")
+    check(said == "", f"the orderly end says nothing ({said!r})")
 
 
 def read_help(page, server, screenshots):
@@ -225,6 +230,12 @@ def main():
     parser.add_argument("--native", required=True, help="the desktop build folder")
     parser.add_argument("--screenshots", required=True)
     args = parser.parse_args()
+
+    def out_of_time(*_):
+        raise TimeoutError(f"the whole test took longer than {TIME_LIMIT_SECONDS} s")
+
+    # Raised, not the default ending, so that the server and the browser are still stopped.
+    signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(TIME_LIMIT_SECONDS)
     os.makedirs(args.screenshots, exist_ok=True)
     desktop = desktop_start_frame(args.native)
