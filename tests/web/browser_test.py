@@ -10,6 +10,7 @@ The test starts its own server and browser, stops both, and is bounded in time."
 import argparse
 import base64
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -224,6 +225,31 @@ def refuse_without_webassembly(server):
         browser.close()
 
 
+def name_a_missing_file(site):
+    """A copy of the site whose data lacks one working file: both pages name it, as the desktop does."""
+    packager = os.path.join(os.path.dirname(os.path.realpath(shutil.which("emcc"))), "tools", "file_packager.py")
+    with tempfile.TemporaryDirectory() as folder:
+        copy, pack = os.path.join(folder, "site"), os.path.join(folder, "pack")
+        shutil.copytree(site, copy)
+        shutil.copytree(os.path.join(site, "..", "pack"), pack)
+        os.remove(os.path.join(pack, "MENU.PCX"))
+        subprocess.run([sys.executable, packager, "ostmere-data.data", "--preload", f"{pack}@/pack",
+                        "--js-output=ostmere-data.js"], cwd=copy, check=True, capture_output=True, timeout=60)
+        server = Server(copy)
+        browser = Browser()
+        try:
+            for page, program in (("index.html", "Ostmere"), ("help.html", "Kestrin")):
+                browser.navigate(server.url(page))
+                said = browser.wait_for("!document.getElementById('ended').hidden &&"
+                                        " document.getElementById('console').textContent", timeout=10,
+                                        what="the reason the program cannot start")
+                check(said.strip() == f"{program} cannot start: the data pack OSTMERE.QXD has no MENU.PCX in it.",
+                      f"{page} names the missing working file: \"{said.strip()}\"")
+        finally:
+            browser.close()
+            server.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
@@ -249,6 +275,7 @@ def main():
         browser.close()
         browser = None
         refuse_without_webassembly(server)
+        name_a_missing_file(args.site)
     except (Failure, TimeoutError) as failure:
         print("FAILED:", failure)
         return 1
