@@ -155,6 +155,13 @@ def play_game(page, server, desktop, screenshots):
     check(differing(closed, desktop, MENU_PANEL) == 0 and differing(closed, start) < WIDTH * HEIGHT * 0.03,
           "Escape closes the construction menu")
 
+    page.click(50, 74)  # Women
+    page.click(250, 141)  # the first woman
+    page.click(268, 359)  # Teacher, refused without a Child Center: the error tone
+    tone = page.b.evaluate("Module.audio ? [Module.audio.state, Module.toneEnd || 0] : null")
+    check(tone is not None and tone[1] > 0, f"the refusal's tone goes to Web Audio ({tone})")
+    page.escape()
+
     page.click(50, 102)  # Status
     check(differing(page.pixels(), closed) > 5000, "Status opens the status screen")
     page.click(420, 328)  # Save
