@@ -294,16 +294,17 @@ void WebBackend::present(std::span<const std::uint8_t> frame)
 
 void WebBackend::convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom)
 {
-    // Plain pointers: byte stores through the vectors would make the compiler
-    // reload everything after every pixel.
-    std::uint8_t* kept = last_frame_.data();
-    std::uint32_t* target = rgba_.data();
-    const std::uint32_t* palette = kRgbaPalette.data();
+    // Unaliased pointers, the copy kept apart: byte stores in the same loop
+    // would make the compiler reload everything after every pixel.
+    const std::uint8_t* __restrict from = source;
+    std::uint32_t* __restrict target = rgba_.data();
+    const std::uint32_t* __restrict palette = kRgbaPalette.data();
+    const auto width = static_cast<std::size_t>(right - left);
     for (int y = top; y < bottom; ++y) {
-        const std::size_t at = static_cast<std::size_t>(y) * kPictureWidth;
-        for (std::size_t i = at + static_cast<std::size_t>(left); i < at + static_cast<std::size_t>(right); ++i) {
-            kept[i] = source[i];
-            target[i] = palette[source[i]];
+        const std::size_t at = static_cast<std::size_t>(y) * kPictureWidth + static_cast<std::size_t>(left);
+        std::memcpy(last_frame_.data() + at, from + at, width);
+        for (std::size_t i = at; i < at + width; ++i) {
+            target[i] = palette[from[i]];
         }
     }
 }
