@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -22,7 +21,7 @@
 
 using namespace kit_web;
 
-// ---- the backend -------------------------------------------------------------------------
+// ---- helpers ---------------------------------------------------------------------------
 
 namespace {
 
