@@ -28,7 +28,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study
+.PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -62,6 +62,7 @@ test: build
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTMERE_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	$(MAKE) web-test
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
@@ -92,5 +93,32 @@ dist:
 	mkdir -p $(BUILD)
 	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o $(BUILD)/ostmere-$(VERSION).tar.gz HEAD
 
+# The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
+# Debian's emcc runs its JavaScript helpers with whatever node the machine
+# has, and one that is not Debian's own finds them only through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8640
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
+
+web: build
+	@tools/setup/install-packages.sh emscripten
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD))
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
+
+web-serve: web
+	@echo "Ostmere in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+
+# The pages played in a headless Chromium, against the desktop build's picture.
+web-test: web
+	@tools/setup/install-packages.sh chromium
+	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
+
+# The pages' size, start time, frame time and idle load.
+web-bench: web
+	@tools/setup/install-packages.sh chromium
+	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "colony/float_chars.h"
+
 namespace {
 
 constexpr int kSingleDigits = 7;
@@ -18,10 +20,8 @@ struct Decimal {
 
 Decimal scientific(float value, std::optional<int> precision) {
     std::array<char, 64> buffer{};
-    const auto result = precision
-        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, *precision)
-        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const char* end = float_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, precision);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = text.find('e');
     Decimal decimal;
     for (const char c : text.substr(0, e)) {
@@ -41,10 +41,10 @@ Decimal seven_digits(float value) {
     Decimal shortest = scientific(value, std::nullopt);
     if (shortest.digits.size() <= kSingleDigits) return shortest;
     std::array<char, 64> buffer{};
-    const auto rounded = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::scientific, kSingleDigits - 1);
-    float reread = 0;
-    std::from_chars(buffer.data(), rounded.ptr, reread);
+    const char* rounded =
+        float_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, kSingleDigits - 1);
+    const float reread = float_chars::from_text({buffer.data(), static_cast<std::size_t>(rounded - buffer.data())})
+                             .value_or(value);
     return scientific(reread, std::nullopt);
 }
 
@@ -149,8 +149,5 @@ std::optional<float> read_single(std::string_view line) {
         while (i < token.size() && is_digit(token[i])) plain += token[i++];
         if (i == exponent_start || i != token.size()) return std::nullopt;
     }
-    float value = 0;
-    const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (result.ec != std::errc() || result.ptr != plain.data() + plain.size()) return std::nullopt;
-    return value;
+    return float_chars::from_text(plain);
 }

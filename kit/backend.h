@@ -61,6 +61,14 @@ public:
     // kit without sound shows its refusals instead.
     virtual bool sound_available() { return true; }
 
+    // The saved game where the program's folder does not last (a browser
+    // page's files are gone with the page): told once the program has
+    // written the file, so the backend keeps a lasting copy, and asked before
+    // the program reads it, so that copy (or its absence) is in the folder.
+    // Nothing to do where the folder lasts.
+    virtual void saved_file_written(std::string_view /*name*/) {}
+    virtual void saved_file_wanted(std::string_view /*name*/) {}
+
     // Text-mode console.
     virtual void console_colour(int foreground, int background) = 0;
     virtual void console_clear() = 0;

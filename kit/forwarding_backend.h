@@ -25,6 +25,8 @@ public:
     }
     void bell() override { inner_.bell(); }
     bool sound_available() override { return inner_.sound_available(); }
+    void saved_file_written(std::string_view name) override { inner_.saved_file_written(name); }
+    void saved_file_wanted(std::string_view name) override { inner_.saved_file_wanted(name); }
     void console_colour(int foreground, int background) override { inner_.console_colour(foreground, background); }
     void console_clear() override { inner_.console_clear(); }
     void console_print_line(std::string_view line) override { inner_.console_print_line(line); }

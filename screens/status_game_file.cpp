@@ -3,19 +3,24 @@
 #include <string>
 
 #include "colony/saved_game.h"
+#include "kit/backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "screens/status_layout.h"
 
 void save_colony(ScreenContext& context) {
     std::string why;
-    if (save_game(context.state, kSavedGameFile, why)) return;
+    if (save_game(context.state, kSavedGameFile, why)) {
+        kit_backend().saved_file_written(kSavedGameFile);
+        return;
+    }
     // A failed Save would otherwise look like one that worked.
     kit_text_print_error_line("Ostmere: " + why + ".");
     kit_play_music(status_layout::kErrorTone);
 }
 
 void load_colony(ScreenContext& context) {
+    kit_backend().saved_file_wanted(kSavedGameFile);
     if (!load_game(kSavedGameFile, context.state)) {
         kit_play_music(status_layout::kErrorTone);
         return;

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the browser backend: small pieces of JavaScript that the
+// backend calls (declared in page_calls.h). They use what page.js gives the
+// page (Module.consoleLine, Module.programEnded, Module.toggleFullscreen,
+// Module.audio) and Emscripten's own file system.
+#include "kit/web/page_calls.h"
+
+#include <emscripten.h>
+
+// The canvas and a 2D context for it: without either the page cannot show the game.
+EM_JS(int, page_has_canvas, (), {
+    var canvas = document.getElementById('screen');
+    if (!canvas || !canvas.getContext) return 0;
+    Module.screenContext = Module.screenContext || canvas.getContext('2d', {alpha: false});
+    return Module.screenContext ? 1 : 0;
+});
+
+EM_JS(void, page_open_picture, (), {
+    var canvas = document.getElementById('screen');
+    canvas.oncontextmenu = function(e) { e.preventDefault(); };
+    document.body.classList.add('playing');
+    canvas.focus();
+});
+
+EM_JS(void, page_close_picture, (), { document.body.classList.remove('playing'); });
+
+// The rectangle (x, y, width, height) of the 640x480 RGBA pixels at `pixels` onto the canvas.
+EM_JS(void, page_put_rect, (const void* pixels, int x, int y, int width, int height), {
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
+    Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, x, y, width, height);
+    // When the first picture appeared, on the page's own clock (Performance API).
+    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
+});
+
+// The canvas's box on the page: left, top, width, height in CSS pixels.
+EM_JS(void, page_canvas_box, (double* out), {
+    var box = document.getElementById('screen').getBoundingClientRect();
+    HEAPF64[(out >> 3) + 0] = box.left;
+    HEAPF64[(out >> 3) + 1] = box.top;
+    HEAPF64[(out >> 3) + 2] = box.width;
+    HEAPF64[(out >> 3) + 3] = box.height;
+});
+
+// The stage the canvas is centred on: width, height, and the screen pixels per CSS pixel.
+EM_JS(void, page_stage_size, (double* out), {
+    var stage = document.getElementById('stage');
+    HEAPF64[(out >> 3) + 0] = stage.clientWidth;
+    HEAPF64[(out >> 3) + 1] = stage.clientHeight;
+    HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+});
+
+EM_JS(void, page_size_canvas, (double width, double height), {
+    var canvas = document.getElementById('screen');
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+});
+
+EM_JS(void, page_toggle_fullscreen, (), { Module.toggleFullscreen(); });
+
+EM_JS(double, page_local_seconds, (), {
+    var now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+});
+
+EM_JS(int, page_can_sound, (), { return (window.AudioContext || window.webkitAudioContext) ? 1 : 0; });
+
+// 16-bit samples played after whatever is still playing; nothing before the
+// player's first click or key, when browsers let a page make sound.
+EM_JS(void, page_play_samples, (const short* samples, int count, int rate), {
+    var audio = Module.audio;
+    if (!audio || count <= 0) return;
+    var buffer = audio.createBuffer(1, count, rate);
+    var channel = buffer.getChannelData(0);
+    for (var i = 0; i < count; ++i) channel[i] = HEAP16[(samples >> 1) + i] / 32768;
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    var start = Math.max(audio.currentTime, Module.toneEnd || 0);
+    source.start(start);
+    Module.toneEnd = start + count / rate;
+});
+
+EM_JS(double, page_sound_queued, (), {
+    return Module.audio ? Math.max(0, (Module.toneEnd || 0) - Module.audio.currentTime) : 0;
+});
+
+// The saves folder, kept in the browser's IndexedDB, with what the page's two
+// links need: the saved game as it is there, and a chosen file put there.
+EM_ASYNC_JS(void, page_mount_saves_async, (), {
+    FS.mkdir('/saves');
+    FS.mount(IDBFS, {}, '/saves');
+    await new Promise(function(done) { FS.syncfs(true, function() { done(); }); });
+    Module.readSavedGame = function() {
+        try { return FS.readFile('/saves/OSTMERE.SAV'); } catch (e) { return null; }
+    };
+    Module.writeSavedGame = function(bytes) {
+        FS.writeFile('/saves/OSTMERE.SAV', bytes);
+        FS.syncfs(false, function() {});
+    };
+});
+
+// The browser's lasting copy of the saves folder: written out (0) or read in (1).
+EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), {
+    await new Promise(function(done) { FS.syncfs(!!read_in, function() { done(); }); });
+});
+
+// Gives the page back to the browser for up to `ms` milliseconds (Asyncify
+// unwinds the program meanwhile); the page's next input event ends it early.
+EM_ASYNC_JS(void, page_sleep_async, (double ms), {
+    await new Promise(function(done) {
+        var timer = setTimeout(function() { Module.wakeProgram = null; done(); }, ms);
+        Module.wakeProgram = function() { clearTimeout(timer); Module.wakeProgram = null; done(); };
+    });
+});
+
+EM_JS(void, page_wake, (), { if (Module.wakeProgram) Module.wakeProgram(); });
+
+EM_JS(void, page_console_line, (const char* text), { Module.consoleLine(UTF8ToString(text)); });
+EM_JS(void, page_console_clear, (), { Module.consoleClear(); });
+EM_JS(void, page_ended, (const char* label), { Module.programEnded(UTF8ToString(label)); });
+
+// The asynchronous pieces under the names the backend calls (Asyncify
+// suspends the program while they run).
+void page_mount_saves() { page_mount_saves_async(); }
+void page_sync_saves(int read_in) { page_sync_saves_async(read_in); }
+void page_sleep(double ms) { page_sleep_async(ms); }

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The browser backend: the kit's picture on the page's 640x480 canvas
+// (scaled by the page in whole multiples, never blurred), the mouse and keys
+// from the page's events, the speaker as square waves through Web Audio, the
+// saved game kept in the browser's IndexedDB, and the text-mode console as
+// lines of text on the page. The programs' blocking loops stay as they are:
+// the program is built with Asyncify and wait() gives the page back to the
+// browser (an Asyncify sleep, as emscripten_sleep is) until the time is up or
+// input has arrived.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "kit/backend.h"
+
+class WebBackend final : public KitBackend {
+public:
+    // The words of the page's button once the program has ended ("Play again").
+    explicit WebBackend(std::string again_label);
+    ~WebBackend() override;
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    bool display_available() override;
+    int mouse_count() override;
+    int joystick_count() override;
+
+    bool open_graphics() override;
+    void close_graphics() override;
+    void present(std::span<const std::uint8_t> frame) override;
+
+    bool next_event(KitEvent& event) override;
+    void wait(double seconds) override;
+
+    double monotonic_seconds() override;
+    float seconds_since_midnight() override;
+
+    void play_music(std::string_view music, std::span<const KitTone> tones) override;
+    void bell() override;
+    bool sound_available() override;
+
+    void saved_file_written(std::string_view name) override;
+    void saved_file_wanted(std::string_view name) override;
+
+    void console_colour(int foreground, int background) override;
+    void console_clear() override;
+    void console_print_line(std::string_view line) override;
+    bool console_is_terminal() override;
+    void console_wait_key() override;
+    void console_print_error_line(std::string_view line) override;
+
+    // The program has ended: the page dims the last picture and offers its button.
+    void show_ended();
+
+    // For the page's event callbacks.
+    void queue(const KitEvent& event);
+    void lay_out_canvas();
+    bool graphics_open() const { return open_; }
+    // Milliseconds per frame for `count` frames composed and presented whole.
+    float measure_frames(int count);
+
+private:
+    void queue_tones(std::span<const KitTone> tones);
+    void convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom);
+
+    std::string again_label_;
+    bool open_ = false;
+    bool callbacks_set_ = false;
+    std::deque<KitEvent> events_;
+    std::vector<std::uint8_t> last_frame_;  // the picture on the canvas
+    std::vector<std::uint32_t> rgba_;       // the canvas's pixels, as ImageData takes them
+    bool have_frame_ = false;
+    double start_ms_ = 0.0;
+};
