@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/forwarding_backend.h"
+#include "kit/frame.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "present/sprite_sheet.h"
@@ -35,17 +36,33 @@ public:
     void shoot(double at, const std::string& file) { shots_.push_back({at, file, {}}); }
     const Shot& shot(std::size_t i) const { return shots_.at(i); }
 
+    // A shot is what the screen shows at its time: taken at the first
+    // present or wait from then on (the kit presents only what changed, so
+    // a still screen may present nothing for a long time).
     void present(std::span<const std::uint8_t> frame) override {
         ForwardingBackend::present(frame);
+        take_due([&] { return std::vector<std::uint8_t>(frame.begin(), frame.end()); });
+    }
+    void wait(double seconds) override {
+        ForwardingBackend::wait(seconds);
+        take_due([] {
+            std::vector<std::uint8_t> frame(kKitFrameBytes);
+            kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes>(frame.data(), kKitFrameBytes));
+            return frame;
+        });
+    }
+
+private:
+    template <typename Frame>
+    void take_due(Frame frame) {
         for (Shot& s : shots_) {
             if (!s.frame.empty() || inner_.now() + 1e-9 < s.at) continue;
-            s.frame.assign(frame.begin(), frame.end());
+            s.frame = frame();
             std::filesystem::create_directories(OSTMERE_SCREENSHOT_DIR);
             EXPECT_TRUE(kit_save_png(std::string(OSTMERE_SCREENSHOT_DIR) + "/" + s.file));
         }
     }
 
-private:
     HeadlessBackend& inner_;
     std::vector<Shot> shots_;
 };
