@@ -135,4 +135,30 @@ TEST_F(GamePlayNavigation, KeysThatMoveNothingDrawNothing) {
     EXPECT_EQ(backend.frames_presented(), frames);
 }
 
+TEST_F(GamePlayNavigation, TenSecondsAtRestPresentNoFrame) {
+    for (int i = 0; i < 30; ++i) viewer_loop_pass(*viewer);
+    const int frames = backend.frames_presented();
+    const double start = backend.now();
+    while (backend.now() < start + 10.0) viewer_loop_pass(*viewer);
+    EXPECT_EQ(backend.frames_presented(), frames);
+}
+
+// Held on Up at the first line the page cannot move, but each repetition
+// shows the button sunken and raised again (a tenth of a second apart):
+// those two pictures a repetition are all that is presented.
+TEST_F(GamePlayNavigation, AnArrowHeldAtTheStartPresentsOnlyItsPressedLooks) {
+    const HelpButton& up = viewer->button_table[viewer_layout::kUpButton];
+    const double start = backend.now();
+    backend.press_mouse(start, up.x + 10, up.y + 10);
+    backend.release_mouse(start + 10.0, up.x + 10, up.y + 10);
+    for (int i = 0; i < 30; ++i) viewer_loop_pass(*viewer);
+    const int frames = backend.frames_presented();
+    const double from = backend.now();
+    while (backend.now() < start + 10.0) viewer_loop_pass(*viewer);
+    const double seconds = backend.now() - from;
+    EXPECT_EQ(viewer->top_line, 1);
+    EXPECT_LE(backend.frames_presented() - frames, static_cast<int>(2 * 10 * seconds) + 2);
+    RecordProperty("frames_per_second_held", static_cast<int>((backend.frames_presented() - frames) / seconds));
+}
+
 }  // namespace
