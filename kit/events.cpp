@@ -24,10 +24,12 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
-void pump_events() {
+bool pump_events() {
     KitBackend& b = backend();
     KitEvent event;
+    bool input = false;
     while (b.next_event(event)) {
+        input = input || event.type != KitEvent::Type::Quit;
         switch (event.type) {
             case KitEvent::Type::MouseMove:
             case KitEvent::Type::MouseDown:
@@ -46,6 +48,8 @@ void pump_events() {
                 break;
         }
     }
+    if (input) kit_state().pacing.last_activity = b.monotonic_seconds();
+    return input;
 }
 
 namespace {
@@ -62,6 +66,7 @@ double present_composed() {
         s.shown = s.frame;
         s.pacing.have_shown = true;
         s.pacing.last_present = b.monotonic_seconds();
+        s.pacing.last_activity = s.pacing.last_present;
     }
     s.mouse.moved = false;
     s.pacing.shown_changed = false;
@@ -97,7 +102,7 @@ void show_anew() {
     s.pacing.shown_changed = true;
 }
 
-void wait_until(double due) {
+void wait_until(double due, bool until_input) {
     KitBackend& b = backend();
     for (int round = 0; round < kMaxWaitRounds; ++round) {
         double now = b.monotonic_seconds();
@@ -114,13 +119,20 @@ void wait_until(double due) {
         }
         if (now + kTimeSlack >= wake) continue;
         b.wait(wake - now);
-        pump_events();  // what woke the wait is taken, so the next wait sleeps again
+        // What woke the wait is taken, so the next wait sleeps again.
+        if (pump_events() && until_input) return;
     }
 }
 
 void pace_poll(bool& polled) {
     if (polled) {
-        wait_until(kit_state().pacing.last_frame + kFrameSeconds);
+        const PacingState& p = kit_state().pacing;
+        const bool resting = backend().monotonic_seconds() - p.last_activity >= kQuietBeforeRest - kTimeSlack;
+        if (resting) {
+            wait_until(p.last_frame + kRestingPassSeconds, true);
+        } else {
+            wait_until(p.last_frame + kFrameSeconds);
+        }
         present_frame();
     }
     polled = true;

@@ -32,6 +32,12 @@ inline constexpr std::uint8_t kCursorTransparent = 255;
 
 inline constexpr std::size_t kKeyQueueCapacity = 64;
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
+// A polling loop that has shown nothing new and taken no input for a
+// quarter of a second is at rest: its passes then wait up to a tenth of a
+// second each, ended at once by input, so a screen waiting for the player
+// wakes ten times a second instead of sixty.
+inline constexpr double kQuietBeforeRest = 0.25;
+inline constexpr double kRestingPassSeconds = 0.1;
 
 struct Font {
     int height = 0;
@@ -91,6 +97,7 @@ struct PacingState {
     bool wheel_polled = false;
     bool shown_changed = true;
     bool have_shown = false;  // `shown` holds the frame the backend shows now
+    double last_activity = 0.0;  // the last frame presented or input taken
 };
 
 struct KitState {
@@ -133,15 +140,17 @@ KitBackend& backend();
 // Back to the state kit_use_backend promises (the backend pointer untouched).
 void reset_state(KitState& state);
 
-// Takes every pending event from the backend: mouse state, key queue, quit handler.
-void pump_events();
+// Takes every pending event from the backend: mouse state, key queue, quit
+// handler. True when it took any input (mouse, key, wheel).
+bool pump_events();
 // Called at the start of each poll; polled is that poll's flag in PacingState.
 void pace_poll(bool& polled);
 // Waits (taking events meanwhile) until the backend's monotonic clock reaches due.
 // A pointer that moves meanwhile is drawn at its new place, as a hardware
 // pointer would be: a frame is presented for it, at most one a sixtieth of a
 // second, and none while the mouse is still.
-void wait_until(double due);
+// With until_input, input taken meanwhile ends the wait at once.
+void wait_until(double due, bool until_input = false);
 // Composes the frame and hands it to the backend when something shown
 // changed since the last one; otherwise presents nothing. Either way the
 // time is the pacing's new frame time.
