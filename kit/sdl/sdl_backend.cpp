@@ -386,17 +386,25 @@ void SdlBackend::present(std::span<const std::uint8_t> frame)
     }
     // Only the rows that changed are drawn again, and an unchanged picture not
     // at all: an idle screen then costs a comparison per frame, and a moving
-    // pointer or walker a narrow band instead of the whole window.
-    RowRange rows{0, kPictureHeight};
+    // pointer or walker a few narrow bands instead of the whole window.
+    ChangedBands changed;
+    changed.bands[0] = {0, kPictureHeight};
+    changed.count = 1;
     if (have_frame_) {
-        rows = changed_rows(last_frame_, frame);
-        if (rows.empty()) {
+        changed = changed_bands(last_frame_, frame);
+        if (changed.count == 0) {
             return;
         }
     }
     std::copy_n(frame.begin(), kFrameBytes, last_frame_.begin());
     have_frame_ = true;
-    draw_rows(rows);
+    if (renderer_ != nullptr) {
+        draw_rows({0, kPictureHeight});  // the texture is filled whole
+        return;
+    }
+    for (std::size_t i = 0; i < changed.count; ++i) {
+        draw_rows(changed.bands[i]);
+    }
 }
 
 void SdlBackend::draw_last_frame() { draw_rows({0, kPictureHeight}, true); }
@@ -568,7 +576,17 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
         }
         event.type = KitEvent::Type::MouseMove;
         set_pointer_position(sdl.motion.x, sdl.motion.y, event);
-        pointer_unsure_ = false;
+        if (pointer_unsure_) {
+            // SDL repeats its old position after a size change as a motion
+            // of its own; only one that agrees with the window system's
+            // answer shows that SDL has caught up.
+            KitEvent real;
+            if (real_pointer_move(real) && (real.x != event.x || real.y != event.y)) {
+                event = real;
+            } else {
+                pointer_unsure_ = false;
+            }
+        }
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
