@@ -132,6 +132,30 @@ TEST_F(PointerFrames, PollingLoopsGetNoExtraFramesForTheMotion) {
     EXPECT_EQ(backend.frame_pixel(69, 100), 0);
 }
 
+TEST_F(Pacing, ALoopAtRestWakesTenTimesASecondAndInputWakesItAtOnce) {
+    for (int i = 0; i < 18; ++i) kit_mouse_status();  // the first frame, then a quarter of a second with nothing new
+    const double resting = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - resting, 0.1, 1e-9) << "a pass at rest waits a tenth of a second";
+    backend.key(backend.now() + 0.03, "x");
+    const double before = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - before, 0.03, 1e-9) << "the key ends the wait";
+    EXPECT_EQ(kit_read_key(), "x");
+    const double awake = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - awake, kFrame, 1e-9) << "after input, a sixtieth again";
+}
+
+TEST_F(Pacing, ALoopThatDrawsNeverRests) {
+    for (int i = 0; i < 60; ++i) {
+        kit_fill_box(kModeSet, i % 2 == 0 ? 4 : 5, 0, 0, 9, 9);
+        kit_mouse_status();
+    }
+    EXPECT_NEAR(backend.now(), 59 * kFrame, 1e-9);
+    EXPECT_EQ(backend.frames_presented(), 59);
+}
+
 TEST_F(Pacing, AFrameOverdueIsPresentedWithoutWaiting) {
     kit_mouse_status();
     kit_delay(0.1);
