@@ -75,7 +75,7 @@ TEST_F(FirstYear, TheColonyFollowingTheReadmeIsAliveAtTheYearPanel) {
     EXPECT_EQ(game.state.speed, 60);
     const int week_at_speed = game.state.week;
 
-    // 4. Some thirty weeks on the stocks pay for a House: order it and make
+    // 4. Some weeks on (ten are enough) the stocks pay for a House: order it and make
     // the five Foresters Laborers until it stands.
     t = backend.now() + 30.0;
     click(kMenuX, kBuildY);
