@@ -36,7 +36,7 @@ point() {
     echo "$(( X + (WIDTH - 640 * scale) / 2 + $1 * scale )) $(( Y + (HEIGHT - 480 * scale) / 2 + $2 * scale ))"
 }
 move() { xdotool mousemove $(point "$1" "$2"); sleep 0.3; }
-click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep 0.7; }
+click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep "${CLICK_PAUSE:-0.7}"; }
 key() { xdotool key --window "$window" "$1"; sleep 0.7; }
 
 # measure <name>: the share of a core over the seconds, the mouse left still.
@@ -78,6 +78,11 @@ click 50 100;                           measure "status screen"
 key Escape
 click 300 300 3;                        measure "map inspection panel"
 key Escape
+# The year panel: the weeks made a second long, then the first year waited out.
+click 50 100
+for _ in $(seq 1 30); do click 143 113; done
+key Escape
+move 300 300; sleep 95;                 measure "year panel"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
 start kestrin "Ostmere Help"
