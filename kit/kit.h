@@ -129,7 +129,9 @@ void kit_mouse_range(int x1, int y1, int x2, int y2);
 // shown, hidden or given a new image. So a loop that only polls shows a
 // changing picture at 60 frames a second, presents nothing while nothing
 // changes and never spins, and a loop that waits for the retrace each pass
-// is not slowed. kit_read_key is paced the same way, on its own.
+// is not slowed. A loop at rest (nothing new shown and no input for a
+// quarter of a second) waits up to a tenth of a second a pass instead, ended
+// at once by input. kit_read_key is paced the same way, on its own.
 KitMouse kit_mouse_status();
 // The wheel: notches turned since the previous read, positive away from the
 // player (up), negative toward her; 0 while mouse handling is off. Paced like
