@@ -42,6 +42,8 @@ int button_for_key(const ViewerState& viewer, int first, int last, const std::st
     return kNoButton;
 }
 
+}  // namespace
+
 // Each status read waits for the next frame, so this never spins. Timed on
 // the monotonic clock, which neither midnight nor a clock change can upset.
 void wait_for_release() {
@@ -50,13 +52,12 @@ void wait_for_release() {
     }
 }
 
-}  // namespace
-
 std::string poll_buttons(ViewerState& viewer, int first, int last) {
     first = std::max(first, 1);
     last = std::min(last, kButtonSlots);
     const KitMouse mouse = kit_mouse_status();
     const std::string key = kit_read_key();
+    viewer.last_mouse = mouse;
 
     const bool clicked = mouse.buttons > 0;
     int chosen = clicked ? button_under_pointer(viewer, first, last, mouse) : kNoButton;

@@ -49,4 +49,8 @@ void draw_button_pressed(ViewerState& viewer, int index);
 // shown sunken and raised again; after a key comes a tenth of a second's
 // pause and the waiting keys are dropped; after a click, a wait of at most a
 // tenth of a second for the release.
+// The mouse sample it read is kept in viewer.last_mouse.
 std::string poll_buttons(ViewerState& viewer, int first, int last);
+
+// Reads the mouse until no button is down or a tenth of a second has passed.
+void wait_for_release();

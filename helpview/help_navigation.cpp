@@ -63,6 +63,18 @@ void scroll_help(ViewerState& viewer, ScrollDirection direction) {
     }
 }
 
+void move_help_lines(ViewerState& viewer, int lines) {
+    if (viewer.line_count <= 0) return;
+    // The last row may go as far as the last line of the text.
+    const int last_top = std::max(1, viewer.text_line_count - kPageRows + 1);
+    const int top = std::clamp(viewer.top_line + lines, 1, last_top);
+    if (top != viewer.top_line) move_page(viewer, top - viewer.top_line);
+}
+
+void show_help_start(ViewerState& viewer) { move_help_lines(viewer, 1 - viewer.top_line); }
+
+void show_help_end(ViewerState& viewer) { move_help_lines(viewer, kMaxHelpLines); }
+
 void open_topic(ViewerState& viewer, int button, const std::string& file) {
     const Box& picture = kPicturePanel.interior;
     kit_mouse_hide();

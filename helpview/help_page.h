@@ -41,6 +41,13 @@ enum class ScrollDirection { Up, Down };
 // while the first row is not line 1.
 void scroll_help(ViewerState& viewer, ScrollDirection direction);
 
+// Added for long texts: the page moved by some lines (negative up), kept
+// between the first line and the last full page, redrawn only when it moved;
+// the start and the end of the text.
+void move_help_lines(ViewerState& viewer, int lines);
+void show_help_start(ViewerState& viewer);
+void show_help_end(ViewerState& viewer);
+
 // Shows a topic from its first line: picture panel cleared, the topic buttons
 // raised and the chosen one sunken, its text loaded, the page and the thumb.
 void open_topic(ViewerState& viewer, int button, const std::string& file);

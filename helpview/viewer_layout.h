@@ -129,6 +129,9 @@ inline constexpr int kMaxLabelLength = 79;
 // The help text on the text panel.
 inline constexpr int kMaxHelpLines = 5000;
 inline constexpr int kPageRows = 27;
+// Page Up, Page Down and a click on the track move by a page less one line,
+// so that the line at the edge stays in sight.
+inline constexpr int kPageStepLines = kPageRows - 1;
 inline constexpr int kRowX = 250;
 inline constexpr int kRowTop = 20;  // row r has its top at kRowTop + kRowSpacing * r
 inline constexpr int kRowSpacing = 15;

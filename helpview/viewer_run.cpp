@@ -63,6 +63,22 @@ void build_screen(ViewerState& viewer) {
     kit_mouse_show();
 }
 
+// A click on the scroll track above or below the thumb pages toward it;
+// held, it pages again each tenth of a second until the thumb is under it.
+void page_toward_click(ViewerState& viewer) {
+    const KitMouse& mouse = viewer.last_mouse;
+    const Box& track = kScrollTrack.interior;
+    const HelpButton& thumb = viewer.button_table[kThumbButton];
+    if (mouse.buttons == 0 || !thumb.defined || mouse.x < track.x1 || mouse.x > track.x2 || mouse.y < track.y1 ||
+        mouse.y > track.y2) {
+        return;
+    }
+    if (mouse.y < thumb.y) move_help_lines(viewer, -kPageStepLines);
+    else if (mouse.y > thumb.y + thumb.height) move_help_lines(viewer, kPageStepLines);
+    else return;
+    wait_for_release();
+}
+
 // The window closed from any loop: the same orderly end as Quit.
 void end_on_window_close() { std::exit(shut_down_viewer()); }
 
@@ -93,6 +109,13 @@ bool viewer_loop_pass(ViewerState& viewer) {
     }
     if (chosen == "##" + std::to_string(kDownButton)) scroll_help(viewer, ScrollDirection::Down);
     if (chosen == "##" + std::to_string(kUpButton)) scroll_help(viewer, ScrollDirection::Up);
+    // Added for long texts: the page keys, Home, End, the wheel and the track.
+    if (chosen == kKeyPageUp) move_help_lines(viewer, -kPageStepLines);
+    if (chosen == kKeyPageDown) move_help_lines(viewer, kPageStepLines);
+    if (chosen == kKeyHome) show_help_start(viewer);
+    if (chosen == kKeyEnd) show_help_end(viewer);
+    if (const int wheel = kit_mouse_wheel(); wheel != 0) move_help_lines(viewer, -wheel);
+    if (chosen.rfind("##", 0) != 0) page_toward_click(viewer);
     return chosen != "##" + std::to_string(kQuitButton);
 }
 

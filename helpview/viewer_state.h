@@ -8,6 +8,7 @@
 #include <string>
 
 #include "helpview/viewer_layout.h"
+#include "kit/kit.h"
 #include "present/file_faults.h"
 
 inline constexpr std::size_t kHotKeyLength = 2;
@@ -51,6 +52,8 @@ struct ViewerState {
     std::array<std::uint16_t, 5001> thumb_buffer{};
     std::array<std::uint16_t, 351> arrow_up_image{};
     std::array<std::uint16_t, 351> arrow_down_image{};
+    // The mouse as the last poll of the buttons read it.
+    KitMouse last_mouse{};
     // The pictures already named on standard error as unusable.
     ReportedFiles reported_pictures;
     ReportedFiles reported_texts;  // help texts that could not be read, named once each

@@ -40,8 +40,9 @@ public:
     virtual void close_graphics() = 0;
     // A 640x480 frame of palette indices (page 0 with the pointer drawn over it,
     // kit_compose_frame in kit/frame.h). The kit presents at most 60 frames a
-    // second from polling loops, and also while the picture is closed (text mode):
-    // a backend with nothing to show ignores it.
+    // second from polling loops, only when the frame differs from the last one
+    // presented (and the first after the picture opens), also while the picture
+    // is closed (text mode): a backend with nothing to show ignores it.
     virtual void present(std::span<const std::uint8_t> frame) = 0;
 
     // Input: the next pending event without waiting.

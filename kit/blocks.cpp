@@ -50,7 +50,7 @@ void put_block(int mode, int transparent, int x, int y, KitConstBuffer buffer) {
     if (mode != kModeSet) return;
     const BlockPixels block = read_block(buffer);
     if (block.pixels == nullptr) return;
-    put_pixels(kit_state().active(), x, y, block.width, block.height, block.pixels, block.width, transparent);
+    put_pixels(kit_state().drawing_page(), x, y, block.width, block.height, block.pixels, block.width, transparent);
 }
 
 }  // namespace

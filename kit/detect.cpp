@@ -11,7 +11,8 @@ constexpr int kProcessorClass = 586;
 constexpr int kVideoMemoryKb = 1024;
 
 int open_picture() {
-    // Every mode opens the same 640x480 picture.
+    // Every mode opens the same 640x480 picture; a new window shows nothing yet.
+    show_anew();
     return backend().open_graphics() ? 1 : 0;
 }
 
@@ -38,6 +39,8 @@ void kit_text_mode() {
     m.visible = false;
     m.held = 0;
     m.pressed_latch = 0;
+    m.wheel = 0;
+    show_anew();
 }
 
 int kit_detect_mouse() { return backend().mouse_count(); }

@@ -1,7 +1,8 @@
 // Taking events from the backend, and the pacing that keeps polling loops
-// from spinning: a second mouse read (or key read) without a present in
-// between presents a frame, after waiting for the next sixtieth of a second
-// when the last frame is more recent than that. A loop that reads once a
+// from spinning: a second mouse read (or key read) without a frame in
+// between waits for the next sixtieth of a second when the last frame is
+// more recent than that, and presents only when something shown changed
+// (an idle screen then costs no frames at all). A loop that reads once a
 // pass and waits for the retrace (the main loop) never waits here.
 // Every wait also keeps the pointer where the mouse is, as the mouse
 // driver's interrupt would: a move presents the shown page with the pointer
@@ -23,10 +24,12 @@ constexpr double kTimeSlack = 1e-9;
 
 }  // namespace
 
-void pump_events() {
+bool pump_events() {
     KitBackend& b = backend();
     KitEvent event;
+    bool input = false;
     while (b.next_event(event)) {
+        input = input || event.type != KitEvent::Type::Quit;
         switch (event.type) {
             case KitEvent::Type::MouseMove:
             case KitEvent::Type::MouseDown:
@@ -37,7 +40,7 @@ void pump_events() {
                 apply_key_event(event);
                 break;
             case KitEvent::Type::Wheel:
-                // Not passed on yet: nothing reads the wheel.
+                apply_wheel_event(event);
                 break;
             case KitEvent::Type::Quit:
                 // The handler normally ends the program; if it returns, polling goes on.
@@ -45,19 +48,29 @@ void pump_events() {
                 break;
         }
     }
+    if (input) kit_state().pacing.last_activity = b.monotonic_seconds();
+    return input;
 }
 
 namespace {
 
-// The frame as it is now, with the pointer where the mouse is; returns its time.
+// The frame as it is now, with the pointer where the mouse is; handed to the
+// backend unless it is the frame already shown (a loop that draws the same
+// pixels again each pass presents nothing). Returns the time.
 double present_composed() {
     KitState& s = kit_state();
     kit_compose_frame(s.frame);
     KitBackend& b = backend();
-    b.present(s.frame);
+    if (!s.pacing.have_shown || s.frame != s.shown) {
+        b.present(s.frame);
+        s.shown = s.frame;
+        s.pacing.have_shown = true;
+        s.pacing.last_present = b.monotonic_seconds();
+        s.pacing.last_activity = s.pacing.last_present;
+    }
     s.mouse.moved = false;
-    s.pacing.last_present = b.monotonic_seconds();
-    return s.pacing.last_present;
+    s.pacing.shown_changed = false;
+    return b.monotonic_seconds();
 }
 
 // A shown pointer has moved since the last frame.
@@ -76,12 +89,20 @@ void present_frame() {
     // The pointer is shown where the mouse is now, as the mouse driver kept it.
     pump_events();
     KitState& s = kit_state();
-    s.pacing.last_frame = present_composed();
+    s.pacing.last_frame =
+        s.pacing.shown_changed || pointer_stale() ? present_composed() : backend().monotonic_seconds();
     s.pacing.mouse_polled = false;
     s.pacing.key_polled = false;
+    s.pacing.wheel_polled = false;
 }
 
-void wait_until(double due) {
+void show_anew() {
+    KitState& s = kit_state();
+    s.pacing.have_shown = false;
+    s.pacing.shown_changed = true;
+}
+
+void wait_until(double due, bool until_input) {
     KitBackend& b = backend();
     for (int round = 0; round < kMaxWaitRounds; ++round) {
         double now = b.monotonic_seconds();
@@ -98,13 +119,20 @@ void wait_until(double due) {
         }
         if (now + kTimeSlack >= wake) continue;
         b.wait(wake - now);
-        pump_events();  // what woke the wait is taken, so the next wait sleeps again
+        // What woke the wait is taken, so the next wait sleeps again.
+        if (pump_events() && until_input) return;
     }
 }
 
 void pace_poll(bool& polled) {
     if (polled) {
-        wait_until(kit_state().pacing.last_frame + kFrameSeconds);
+        const PacingState& p = kit_state().pacing;
+        const bool resting = backend().monotonic_seconds() - p.last_activity >= kQuietBeforeRest - kTimeSlack;
+        if (resting) {
+            wait_until(p.last_frame + kRestingPassSeconds, true);
+        } else {
+            wait_until(p.last_frame + kFrameSeconds);
+        }
         present_frame();
     }
     polled = true;

@@ -87,6 +87,13 @@ void HeadlessBackend::type(double at, std::string_view text) {
     for (char c : text) key(at, std::string_view(&c, 1));
 }
 
+void HeadlessBackend::turn_wheel(double at, int notches) {
+    KitEvent e;
+    e.type = KitEvent::Type::Wheel;
+    e.wheel = notches;
+    schedule(at, std::move(e));
+}
+
 void HeadlessBackend::quit(double at) {
     KitEvent e;
     e.type = KitEvent::Type::Quit;

@@ -80,6 +80,8 @@ public:
     void key_now(std::string_view key) { this->key(now_, key); }
     // Each character of the text as one key, all at the same time.
     void type(double at, std::string_view text);
+    // The wheel turned by notches, positive away from the player (up).
+    void turn_wheel(double at, int notches);
     // The player closes the window.
     void quit(double at);
     std::size_t pending_events() const { return script_.size(); }

@@ -122,13 +122,21 @@ bool kit_mouse_visible();
 void kit_mouse_range(int x1, int y1, int x2, int y2);
 // A press that began and ended since the previous read is reported as held
 // for this one read, so a quick click is never lost.
-// Pacing: a status read that follows another one with no frame presented in
-// between (kit_wait_retrace presents) first presents a frame, waiting for the
-// next sixtieth of a second if the last frame is more recent. So a loop that
-// only polls shows the picture at 60 frames a second and never spins, and a
-// loop that waits for the retrace each pass is not slowed. kit_read_key is
-// paced the same way, on its own.
+// Pacing: a status read that follows another one with no frame in between
+// (kit_wait_retrace makes one) first waits for the next sixtieth of a second
+// if the last frame is more recent, and then presents the frame if anything
+// shown changed: a write to a shown page, a page flip, the pointer moved,
+// shown, hidden or given a new image. So a loop that only polls shows a
+// changing picture at 60 frames a second, presents nothing while nothing
+// changes and never spins, and a loop that waits for the retrace each pass
+// is not slowed. A loop at rest (nothing new shown and no input for a
+// quarter of a second) waits up to a tenth of a second a pass instead, ended
+// at once by input. kit_read_key is paced the same way, on its own.
 KitMouse kit_mouse_status();
+// The wheel: notches turned since the previous read, positive away from the
+// player (up), negative toward her; 0 while mouse handling is off. Paced like
+// kit_mouse_status, on its own.
+int kit_mouse_wheel();
 // 386 bytes: hot spot x (0..15), hot spot y (0..23), 16x24 pixels by rows,
 // 255 transparent. Anything else is refused (false) and the cursor stays.
 // The image is drawn with its hot spot pixel at the pointer position.
@@ -147,8 +155,8 @@ int kit_pcx_put(int mode, int x, int y, const std::string& file);
 
 // ---- keyboard ------------------------------------------------------------
 // Without waiting: "" when no key waits, one character, or two characters for
-// an extended key: code 0 then "H" up, "P" down, "K" left, "M" right.
-// Enter is 13, Escape 27. Up to 64 keys wait; more are lost. Paced like
+// an extended key: code 0 then "H" up, "P" down, "K" left, "M" right,
+// "I" Page Up, "Q" Page Down, "G" Home, "O" End. Enter is 13, Escape 27. Up to 64 keys wait; more are lost. Paced like
 // kit_mouse_status.
 std::string kit_read_key();
 // Empties the waiting keys, those the backend still holds included.
@@ -157,12 +165,17 @@ inline constexpr std::string_view kKeyUp{"\0H", 2};
 inline constexpr std::string_view kKeyDown{"\0P", 2};
 inline constexpr std::string_view kKeyLeft{"\0K", 2};
 inline constexpr std::string_view kKeyRight{"\0M", 2};
+inline constexpr std::string_view kKeyPageUp{"\0I", 2};
+inline constexpr std::string_view kKeyPageDown{"\0Q", 2};
+inline constexpr std::string_view kKeyHome{"\0G", 2};
+inline constexpr std::string_view kKeyEnd{"\0O", 2};
 inline constexpr std::string_view kKeyEnter{"\r", 1};
 inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 
 // ---- time ----------------------------------------------------------------
-// Presents page 0 with the pointer, then waits n sixtieths of a second
-// (a moving pointer is presented meanwhile).
+// Presents page 0 with the pointer when something shown changed since the
+// last frame, then waits n sixtieths of a second (a moving pointer is
+// presented meanwhile).
 void kit_wait_retrace(int n);
 // Seconds since midnight, single precision: the time of day, which the
 // machine's owner or the network may set back or forward.

@@ -56,6 +56,7 @@ void kit_use_backend(KitBackend& chosen) {
     kit_detail::reset_state(s);
     s.pacing.last_frame = chosen.monotonic_seconds();
     s.pacing.last_present = s.pacing.last_frame;
+    s.pacing.last_activity = s.pacing.last_frame;
     chosen.set_display_lost_handler(kit_detail::display_lost);
 }
 

@@ -72,12 +72,12 @@ void draw_line(std::uint8_t* page, long long x1, long long y1, long long x2, lon
 
 void kit_draw_line(int mode, int colour, int x1, int y1, int x2, int y2) {
     if (mode != kModeSet) return;
-    draw_line(kit_state().active(), x1, y1, x2, y2, colour_byte(colour));
+    draw_line(kit_state().drawing_page(), x1, y1, x2, y2, colour_byte(colour));
 }
 
 void kit_draw_rect(int mode, int colour, int x1, int y1, int x2, int y2) {
     if (mode != kModeSet) return;
-    std::uint8_t* page = kit_state().active();
+    std::uint8_t* page = kit_state().drawing_page();
     const std::uint8_t c = colour_byte(colour);
     fill_rect(page, x1, y1, x2, y1, c);
     fill_rect(page, x1, y2, x2, y2, c);
@@ -87,5 +87,5 @@ void kit_draw_rect(int mode, int colour, int x1, int y1, int x2, int y2) {
 
 void kit_fill_box(int mode, int colour, int x1, int y1, int x2, int y2) {
     if (mode != kModeSet) return;
-    fill_rect(kit_state().active(), x1, y1, x2, y2, colour_byte(colour));
+    fill_rect(kit_state().drawing_page(), x1, y1, x2, y2, colour_byte(colour));
 }

@@ -12,6 +12,9 @@ namespace {
 
 int button_bit(int button) { return button == 1 ? 2 : button == 0 ? 1 : 0; }
 
+// More notches than any loop reads between two passes; the sum stays far from overflow.
+constexpr int kMaxWheelNotches = 1000;
+
 void move_to(MouseState& m, int x, int y) {
     x = std::clamp(x, m.range_x1, m.range_x2);
     y = std::clamp(y, m.range_y1, m.range_y2);
@@ -37,13 +40,29 @@ void apply_mouse_event(const KitEvent& event) {
     }
 }
 
+void apply_wheel_event(const KitEvent& event) {
+    MouseState& m = kit_state().mouse;
+    if (!m.handling) return;
+    m.wheel = std::clamp(m.wheel + event.wheel, -kMaxWheelNotches, kMaxWheelNotches);
+}
+
 }  // namespace kit_detail
 
-void kit_mouse_start() { kit_state().mouse.handling = true; }
+namespace {
 
-void kit_mouse_show() { kit_state().mouse.visible = true; }
+// Showing, hiding or turning the pointer's handling on changes the picture only when it flips.
+void set_pointer_shown(bool& flag, bool value) {
+    if (flag != value) kit_state().pacing.shown_changed = true;
+    flag = value;
+}
 
-void kit_mouse_hide() { kit_state().mouse.visible = false; }
+}  // namespace
+
+void kit_mouse_start() { set_pointer_shown(kit_state().mouse.handling, true); }
+
+void kit_mouse_show() { set_pointer_shown(kit_state().mouse.visible, true); }
+
+void kit_mouse_hide() { set_pointer_shown(kit_state().mouse.visible, false); }
 
 bool kit_mouse_visible() { return kit_state().mouse.visible; }
 
@@ -71,6 +90,16 @@ KitMouse kit_mouse_status() {
     return result;
 }
 
+int kit_mouse_wheel() {
+    KitState& s = kit_state();
+    pace_poll(s.pacing.wheel_polled);
+    pump_events();
+    MouseState& m = s.mouse;
+    const int notches = m.handling ? m.wheel : 0;
+    m.wheel = 0;
+    return notches;
+}
+
 bool kit_mouse_cursor(std::span<const std::uint8_t> definition) {
     if (definition.size() != kCursorDefinitionBytes) return false;
     if (definition[0] >= kCursorWidth || definition[1] >= kCursorHeight) return false;
@@ -78,7 +107,11 @@ bool kit_mouse_cursor(std::span<const std::uint8_t> definition) {
     c.hot_x = definition[0];
     c.hot_y = definition[1];
     std::copy(definition.begin() + 2, definition.end(), c.pixels.begin());
+    kit_state().pacing.shown_changed = true;
     return true;
 }
 
-void kit_mouse_default_cursor() { install_default_cursor(kit_state().cursor); }
+void kit_mouse_default_cursor() {
+    install_default_cursor(kit_state().cursor);
+    kit_state().pacing.shown_changed = true;
+}

@@ -16,6 +16,7 @@ int kit_active_page() { return kit_detail::kit_state().active_page; }
 void kit_set_visible_page(int x, int y, int page) {
     if (!valid_page(page)) return;
     kit_detail::KitState& s = kit_detail::kit_state();
+    if (s.visible_page != page || s.display_x != x || s.display_y != y) s.pacing.shown_changed = true;
     s.visible_page = page;
     s.display_x = x;
     s.display_y = y;

@@ -107,7 +107,7 @@ public:
         const long long top = std::max(y_, 0LL);
         const long long bottom = std::min(y_ + header_.height, static_cast<long long>(kScreenHeight));
         if (left >= right) return;
-        std::uint8_t* active = kit_state().active();
+        std::uint8_t* active = kit_state().drawing_page();
         for (long long py = top; py < bottom; ++py) {
             const long long at = py * kScreenWidth + left;
             std::copy(page_ + at, page_ + at + (right - left), active + at);

@@ -32,7 +32,7 @@ std::uint8_t* row_at(std::uint8_t* page, const Region& r, int y) {
 void kit_scroll_up(int x1, int y1, int x2, int y2, int n, int colour) {
     Region r{};
     if (n <= 0 || !clip_region(x1, y1, x2, y2, r)) return;
-    std::uint8_t* page = kit_state().active();
+    std::uint8_t* page = kit_state().drawing_page();
     const int height = r.y2 - r.y1 + 1;
     const int moved = std::max(height - n, 0);
     for (int i = 0; i < moved; ++i) std::memcpy(row_at(page, r, r.y1 + i), row_at(page, r, r.y1 + i + n), r.width());
@@ -42,7 +42,7 @@ void kit_scroll_up(int x1, int y1, int x2, int y2, int n, int colour) {
 void kit_scroll_down(int x1, int y1, int x2, int y2, int n, int colour) {
     Region r{};
     if (n <= 0 || !clip_region(x1, y1, x2, y2, r)) return;
-    std::uint8_t* page = kit_state().active();
+    std::uint8_t* page = kit_state().drawing_page();
     const int height = r.y2 - r.y1 + 1;
     const int moved = std::max(height - n, 0);
     for (int i = 0; i < moved; ++i) std::memcpy(row_at(page, r, r.y2 - i), row_at(page, r, r.y2 - i - n), r.width());

@@ -45,7 +45,7 @@ void kit_draw_text(int mode, int fg, int bg, std::string_view text, int x, int y
     KitState& s = kit_state();
     render(s.text, s.font, text, static_cast<std::uint8_t>(fg & 0xFF), static_cast<std::uint8_t>(bg & 0xFF));
     if (mode != kModeSet) return;
-    put_pixels(s.active(), x, y, s.text.width, s.text.height, s.text.pixels.data(), s.text.width, kOpaque);
+    put_pixels(s.drawing_page(), x, y, s.text.width, s.text.height, s.text.pixels.data(), s.text.width, kOpaque);
 }
 
 void kit_last_text_bitmap(KitBuffer buffer) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "present/pointer_input.h"
 #include "screens/construction_menu.h"
 #include "screens/construction_placement.h"
 #include "screens/screens.h"
@@ -22,6 +23,14 @@ void construction_screen(ScreenContext& context) {
     Placement placement;
     start_placement(context, placement, menu.selected, mouse);
     // Only the mouse is read from here on: keys wait for the main loop.
-    while (placement_pass(context, placement, kit_mouse_status()) == PlacementPass::Stay) {
+    PlacementPass outcome = PlacementPass::Stay;
+    while ((outcome = placement_pass(context, placement, kit_mouse_status())) == PlacementPass::Stay) {
+    }
+    // The right button that gave the placement up may still be held: the
+    // main loop would take it for a right click on the map and open the
+    // inspection as well. It is let go first.
+    if (outcome == PlacementPass::Abandoned) {
+        while ((kit_mouse_status().buttons & kRightButtonOnly) != 0) {
+        }
     }
 }

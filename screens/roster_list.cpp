@@ -89,3 +89,47 @@ void redraw_selected_roster_row(ScreenContext& context, const RosterList& list) 
     draw_row(context, list, list.selected, kSelectedColour);
     kit_mouse_show();
 }
+
+void show_roster_rows(ScreenContext& context, RosterList& list, int top, int selected) {
+    const int count = context.state.women_count;
+    if (count <= 0) return;
+    top = std::clamp(top, 1, std::max(1, count - kVisibleRows + 1));
+    const int bottom = std::min(top + kVisibleRows - 1, count);
+    selected = std::clamp(selected, top, bottom);
+    if (top == list.top && selected == list.selected) return;
+    set_active_page(ScreenPage::Shown);
+    kit_mouse_hide();
+    if (top == list.top) {
+        draw_row(context, list, list.selected, kRowColour);
+        list.selected = static_cast<std::int16_t>(selected);
+        draw_row(context, list, list.selected, kSelectedColour);
+    } else {
+        list.top = static_cast<std::int16_t>(top);
+        list.bottom = static_cast<std::int16_t>(bottom);
+        list.selected = static_cast<std::int16_t>(selected);
+        kit_fill_box(kModeSet, kListColour, kListArea.x1, kListArea.y1, kListArea.x2, kListArea.y2);
+        for (int i = list.top; i <= list.bottom; ++i) {
+            draw_row(context, list, i, i == list.selected ? kSelectedColour : kRowColour);
+        }
+    }
+    kit_mouse_show();
+}
+
+void page_roster(ScreenContext& context, RosterList& list, int pages) {
+    const int rows = kVisibleRows * pages;
+    show_roster_rows(context, list, list.top + rows, list.selected + rows);
+}
+
+void bar_first_woman(ScreenContext& context, RosterList& list) { show_roster_rows(context, list, 1, 1); }
+
+void bar_last_woman(ScreenContext& context, RosterList& list) {
+    const int count = context.state.women_count;
+    show_roster_rows(context, list, count - kVisibleRows + 1, count);
+}
+
+void bar_woman_at(ScreenContext& context, RosterList& list, int y) {
+    if (y < kFirstStripTop) return;
+    const int woman = list.top + (y - kFirstStripTop) / kRowHeight;
+    if (woman > list.bottom) return;
+    show_roster_rows(context, list, list.top, woman);
+}

@@ -25,6 +25,20 @@ void reset_roster_list(ScreenContext& context, RosterList& list);
 void move_roster_selection_up(ScreenContext& context, RosterList& list);
 void move_roster_selection_down(ScreenContext& context, RosterList& list);
 
+// The list shown from woman `top` with the bar on woman `selected`, both
+// kept inside the list (at most 16 rows, the bar on one of them). The rows
+// are all drawn again only when the first row changes; otherwise only the
+// bar's old and new rows. Hides the pointer meanwhile.
+void show_roster_rows(ScreenContext& context, RosterList& list, int top, int selected);
+
+// A page of 16 rows up (negative) or down, the bar keeping its row where the
+// list allows; the first or the last woman; the woman on the row under a
+// point of the list area (nothing when no woman is listed there).
+void page_roster(ScreenContext& context, RosterList& list, int pages);
+void bar_first_woman(ScreenContext& context, RosterList& list);
+void bar_last_woman(ScreenContext& context, RosterList& list);
+void bar_woman_at(ScreenContext& context, RosterList& list, int y);
+
 // The selected woman's row cleared and drawn again, highlighted (after her
 // occupation changed). Hides the pointer meanwhile.
 void redraw_selected_roster_row(ScreenContext& context, const RosterList& list);

@@ -42,7 +42,8 @@ void open_roster(ScreenContext& context, RosterList& list) {
     reset_roster_list(context, list);
 }
 
-RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_view key, const KitMouse& mouse) {
+RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_view key, const KitMouse& mouse,
+                       int wheel) {
     DrawContext& draw = context.draw;
     ColonyState& state = context.state;
 
@@ -70,6 +71,14 @@ RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_vie
         animate(draw, kDown);
         move_roster_selection_down(context, list);
     }
+    // The wheel, the page keys, Home, End and a click on a row: for long lists.
+    for (; wheel > 0; --wheel) move_roster_selection_up(context, list);
+    for (; wheel < 0; ++wheel) move_roster_selection_down(context, list);
+    if (key == kPageUpKey) page_roster(context, list, -1);
+    if (key == kPageDownKey) page_roster(context, list, 1);
+    if (key == kFirstKey) bar_first_woman(context, list);
+    if (key == kLastKey) bar_last_woman(context, list);
+    if (left_click_in(mouse, kRowsArea)) bar_woman_at(context, list, mouse.y);
     for (const OccupationButton& button : kOccupationButtons) {
         if (!left_click_in(mouse, occupation_area(button)) && key != button.key) continue;
         if (!occupation_allowed(state, button.occupation)) {
@@ -96,6 +105,7 @@ void roster_screen(ScreenContext& context) {
     for (;;) {
         const std::string key = kit_read_key();
         const KitMouse mouse = kit_mouse_status();
-        if (roster_pass(context, list, key, mouse) == RosterPass::Closed) return;
+        const int wheel = kit_mouse_wheel();
+        if (roster_pass(context, list, key, mouse, wheel) == RosterPass::Closed) return;
     }
 }

@@ -20,5 +20,7 @@ void open_roster(ScreenContext& context, RosterList& list);
 enum class RosterPass { Stay, Closed };
 
 // Tests the controls in their order against the key read in this pass ("" for
-// none) and the mouse sample. Closed: the whole picture has been restored.
-RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_view key, const KitMouse& mouse);
+// none), the mouse sample and the wheel's notches (positive up). Closed: the
+// whole picture has been restored.
+RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_view key, const KitMouse& mouse,
+                       int wheel = 0);

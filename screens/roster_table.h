@@ -72,6 +72,13 @@ inline constexpr Control kDown{{479, 303, 507, 331}, ButtonSize::Small, 479, 303
 inline constexpr std::string_view kCloseKey = kKeyEscape;
 inline constexpr std::string_view kUpKey = kKeyUp;
 inline constexpr std::string_view kDownKey = kKeyDown;
+// Added for long lists: the keys that page and go to either end.
+inline constexpr std::string_view kPageUpKey = kKeyPageUp;
+inline constexpr std::string_view kPageDownKey = kKeyPageDown;
+inline constexpr std::string_view kFirstKey = kKeyHome;
+inline constexpr std::string_view kLastKey = kKeyEnd;
+// The rows of the list a click bars (the rows' strips, not the area's border).
+inline constexpr ClickArea kRowsArea{kStripLeft, kFirstStripTop, kStripRight, kFirstStripTop + kRowHeight * kVisibleRows - 1};
 
 // Which occupation each button gives, and the advice the screen records when
 // the building it needs (the colony's rule, colony/orders.h) is missing.

@@ -6,6 +6,8 @@
 //   screen:   a modal screen polling without pause, the picture unchanged
 //   animated: the same, with a few pixels changing every frame (60 per second)
 //   main:     the main loop: a pass every ten retraces, the animation moving
+//   still:    a modal screen at rest as the kit runs it now: a pass each
+//             sixtieth (events taken, then a wait), nothing presented
 
 #include <sys/resource.h>
 
@@ -35,7 +37,8 @@ int main(int argc, char** argv)
     const std::string_view mode = argc > 1 ? argv[1] : "screen";
     const double run_seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     const int frames_per_pass = mode == "main" ? 10 : 1;
-    const bool moving = mode != "screen";
+    const bool moving = mode != "screen" && mode != "still";
+    const bool presenting = mode != "still";
 
     SdlBackend backend("Ostmere");
     if (!backend.open_graphics()) {
@@ -69,8 +72,10 @@ int main(int argc, char** argv)
                     }
                 }
             }
-            backend.present(frame);
-            ++presents;
+            if (presenting || presents == 0) {
+                backend.present(frame);
+                ++presents;
+            }
             next_present += frames_per_pass * kFrameSeconds;
             if (next_present < now) {
                 next_present = now;

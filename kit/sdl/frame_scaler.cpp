@@ -116,6 +116,30 @@ RowRange changed_rows(std::span<const std::uint8_t> before, std::span<const std:
     return {first, end};
 }
 
+ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after)
+{
+    ChangedBands result;
+    const auto frame_bytes = static_cast<std::size_t>(kPicturePixels);
+    if (before.size() < frame_bytes || after.size() < frame_bytes) {
+        result.bands[0] = {0, kPictureHeight};
+        result.count = 1;
+        return result;
+    }
+    for (int y = 0; y < kPictureHeight; ++y) {
+        const std::size_t offset = static_cast<std::size_t>(y) * kPictureWidth;
+        if (std::memcmp(before.data() + offset, after.data() + offset, kPictureWidth) == 0) {
+            continue;
+        }
+        RowRange* last = result.count > 0 ? &result.bands[result.count - 1] : nullptr;
+        if (last != nullptr && (y - last->end < kBandGapRows || result.count == kMaxChangedBands)) {
+            last->end = y + 1;
+        } else {
+            result.bands[result.count++] = {y, y + 1};
+        }
+    }
+    return result;
+}
+
 RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w,
                                int target_h, int pitch_pixels, int first_row, int end_row)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Turning a 640x480 frame of palette indices into ARGB8888 screen pixels.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,6 +30,19 @@ struct RowRange {
 // The picture rows from the first to the last that differ between two frames
 // (empty when they are equal; everything when either is shorter than a frame).
 RowRange changed_rows(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after);
+
+// The changed rows as up to kMaxChangedBands bands, top down: runs of
+// changed rows, two runs fewer than kBandGapRows apart made one; the last
+// band takes in all that follows once the bands are used up. A walker at the
+// foot of the picture and a wanderer in the middle then redraw two narrow
+// bands instead of all the rows between them.
+inline constexpr std::size_t kMaxChangedBands = 8;
+inline constexpr int kBandGapRows = 16;
+struct ChangedBands {
+    std::array<RowRange, kMaxChangedBands> bands{};
+    std::size_t count = 0;
+};
+ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after);
 
 // As scale_frame_into, but only the target rows showing picture rows
 // first_row..end_row-1 (with their side bars), for redrawing the part of a

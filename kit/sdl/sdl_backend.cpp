@@ -370,6 +370,7 @@ void SdlBackend::toggle_fullscreen()
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    pointer_unsure_ = true;
     draw_last_frame();
 }
 
@@ -385,17 +386,25 @@ void SdlBackend::present(std::span<const std::uint8_t> frame)
     }
     // Only the rows that changed are drawn again, and an unchanged picture not
     // at all: an idle screen then costs a comparison per frame, and a moving
-    // pointer or walker a narrow band instead of the whole window.
-    RowRange rows{0, kPictureHeight};
+    // pointer or walker a few narrow bands instead of the whole window.
+    ChangedBands changed;
+    changed.bands[0] = {0, kPictureHeight};
+    changed.count = 1;
     if (have_frame_) {
-        rows = changed_rows(last_frame_, frame);
-        if (rows.empty()) {
+        changed = changed_bands(last_frame_, frame);
+        if (changed.count == 0) {
             return;
         }
     }
     std::copy_n(frame.begin(), kFrameBytes, last_frame_.begin());
     have_frame_ = true;
-    draw_rows(rows);
+    if (renderer_ != nullptr) {
+        draw_rows({0, kPictureHeight});  // the texture is filled whole
+        return;
+    }
+    for (std::size_t i = 0; i < changed.count; ++i) {
+        draw_rows(changed.bands[i]);
+    }
 }
 
 void SdlBackend::draw_last_frame() { draw_rows({0, kPictureHeight}, true); }
@@ -500,6 +509,34 @@ void SdlBackend::set_pointer_position(int window_x, int window_y, KitEvent& even
     event.y = point.y;
 }
 
+// Where the pointer really is, asked of the window system, as a move: SDL's
+// own idea of it is kept from the last motion, in the geometry of then.
+bool SdlBackend::real_pointer_move(KitEvent& event) const
+{
+    if (window_ == nullptr) {
+        return false;
+    }
+    int screen_x = 0;
+    int screen_y = 0;
+    SDL_GetGlobalMouseState(&screen_x, &screen_y);
+    int window_left = 0;
+    int window_top = 0;
+    SDL_GetWindowPosition(window_, &window_left, &window_top);
+    int window_x = screen_x - window_left;
+    int window_y = screen_y - window_top;
+    if (renderer_ != nullptr) {
+        float logical_x = 0.0f;
+        float logical_y = 0.0f;
+        SDL_RenderWindowToLogical(renderer_, window_x, window_y, &logical_x, &logical_y);
+        window_x = static_cast<int>(std::floor(logical_x));
+        window_y = static_cast<int>(std::floor(logical_y));
+    }
+    event = KitEvent{};
+    event.type = KitEvent::Type::MouseMove;
+    set_pointer_position(window_x, window_y, event);
+    return true;
+}
+
 bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
 {
     event = KitEvent{};
@@ -513,10 +550,15 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
             event.type = KitEvent::Type::Quit;
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
             draw_last_frame();
             return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESTORED:
+            // The picture moved under a still pointer: show it where it really is.
+            draw_last_frame();
+            pointer_unsure_ = true;
+            return real_pointer_move(event);
         default:
             return false;
         }
@@ -534,6 +576,17 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
         }
         event.type = KitEvent::Type::MouseMove;
         set_pointer_position(sdl.motion.x, sdl.motion.y, event);
+        if (pointer_unsure_) {
+            // SDL repeats its old position after a size change as a motion
+            // of its own; only one that agrees with the window system's
+            // answer shows that SDL has caught up.
+            KitEvent real;
+            if (real_pointer_move(real) && (real.x != event.x || real.y != event.y)) {
+                event = real;
+            } else {
+                pointer_unsure_ = false;
+            }
+        }
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -542,12 +595,28 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
         }
         event.type = sdl.type == SDL_MOUSEBUTTONDOWN ? KitEvent::Type::MouseDown : KitEvent::Type::MouseUp;
         event.button = sdl.button.button == SDL_BUTTON_LEFT ? 0 : 1;
-        set_pointer_position(sdl.button.x, sdl.button.y, event);
+        if (pointer_unsure_) {
+            KitEvent real;
+            if (real_pointer_move(real)) {
+                event.x = real.x;
+                event.y = real.y;
+            }
+        } else {
+            set_pointer_position(sdl.button.x, sdl.button.y, event);
+        }
+        return true;
+    case SDL_MOUSEWHEEL:
+        if (window_ == nullptr || sdl.wheel.y == 0) {
+            return false;
+        }
+        event.type = KitEvent::Type::Wheel;
+        event.wheel = sdl.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -sdl.wheel.y : sdl.wheel.y;
         return true;
     case SDL_KEYDOWN:
         if (is_fullscreen_toggle(sdl.key.keysym.sym, sdl.key.keysym.mod)) {
             if (sdl.key.repeat == 0) {
                 toggle_fullscreen();
+                return real_pointer_move(event);
             }
             return false;
         }

@@ -75,6 +75,7 @@ private:
     void queue_tones(std::span<const KitTone> tones);
     bool translate(const SDL_Event& sdl, KitEvent& event);
     void set_pointer_position(int window_x, int window_y, KitEvent& event) const;
+    bool real_pointer_move(KitEvent& event) const;
     void draw_last_frame();
     void draw_rows(kit_sdl::RowRange rows, bool whole_window = false);
     void draw_with_renderer();
@@ -96,6 +97,10 @@ private:
     std::vector<std::uint8_t> last_frame_;  // the picture shown, redrawn after exposure
     bool have_frame_ = false;
     std::optional<KitEvent> lookahead_;     // an event wait() saw arrive
+    // After a size or mode change SDL still holds the pointer's position in
+    // the old geometry until the mouse moves: positions are asked of the
+    // window system meanwhile.
+    bool pointer_unsure_ = false;
     bool console_coloured_ = false;
     std::string display_failure_;  // why video could not start
     void (*display_lost_handler_)() = nullptr;

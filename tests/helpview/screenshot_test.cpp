@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
 #include "kit/headless_backend.h"
@@ -68,7 +69,7 @@ TEST_F(ViewerShots, FirstPageOfEachTopic) {
         EXPECT_GT(count_colour(0, kTextInterior, 12), 200) << topic.file;
         EXPECT_GT(count_colour(0, kTextInterior, 15), kTextPixels * 3 / 4) << topic.file;
         EXPECT_LT(count_colour(0, kPictureInterior, 15), 143 * 227 / 2) << topic.file;
-        EXPECT_GE(viewer->button_table[7].y, 98) << topic.file;  // near the top of the track
+        EXPECT_GE(viewer->button_table[7].y, 97) << topic.file;  // at the top of the track, or just below
         EXPECT_LE(viewer->button_table[7].y, 99) << topic.file;
         shoot(topic.file);
     }
@@ -85,6 +86,39 @@ TEST_F(ViewerShots, EndOfGamePlay) {
     EXPECT_EQ(pixel(0, 215, thumb.y - 5), 90);
     EXPECT_GT(count_colour(0, viewer_test::row_box(27), 0) + count_colour(0, viewer_test::row_box(27), 12), 50);
     shoot("kestrin-gameplay-end.png");
+}
+
+// The Advice picture of Game Play: the hints legible in their colours with
+// the black shadow, all of them inside the picture panel.
+TEST_F(ViewerShots, TheAdvicePageOfGamePlay) {
+    choose("s");
+    int picture_line = 0;
+    for (int i = 1; i <= viewer->line_count; ++i) {
+        if (viewer->help_lines[static_cast<std::size_t>(i)] == "&&NEW-8.PCX") picture_line = i;
+    }
+    ASSERT_GT(picture_line, 0) << "Game Play shows the Advice picture";
+    move_help_lines(*viewer, picture_line - 3 - viewer->top_line);
+    ASSERT_EQ(viewer->top_line, picture_line - 3);
+    // The hints' own colours, each with enough pixels to be read, and the shadow.
+    for (int colour : {9, 12, 2, 13}) {
+        EXPECT_GT(count_colour(0, {33, 228, 167, 390}, colour), 150) << "hint colour " << colour;
+    }
+    EXPECT_GT(count_colour(0, {33, 228, 167, 390}, 0), 1000) << "the black shadow";
+    // Nothing written over the picture's own bevel at the panel's right edge.
+    for (int colour : {0, 9, 12, 2, 13}) {
+        EXPECT_EQ(count_colour(0, {170, 224, 171, 410}, colour), 0) << "colour " << colour << " on the bevel";
+    }
+    shoot("kestrin-advice.png");
+}
+
+// The thumb's column of the background ends at the foot of the track: below
+// it the bottom margin shows its weave, no grip ridges.
+TEST_F(ViewerShots, TheThumbColumnEndsAtTheTrack) {
+    constexpr Box kBelowTrack{200, 455, 236, 479};
+    for (int page : {0, 2}) {
+        EXPECT_EQ(count_colour(page, kBelowTrack, 89) + count_colour(page, kBelowTrack, 65), 0) << "page " << page;
+    }
+    EXPECT_GT(count_colour(2, {204, 101, 231, 454}, 65), 1000) << "the thumb's faces keep their grip";
 }
 
 }  // namespace

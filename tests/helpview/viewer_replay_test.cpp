@@ -51,7 +51,8 @@ TEST(ViewerReplay, AReadingReplaysToTheSameFrames) {
         ViewerState viewer;
         ASSERT_EQ(run_recorded(viewer_program(viewer), backend, recording), 0);
     }
-    ASSERT_GT(recorded.size(), 100u);
+    // Every change shown: the topic, each line moved and button pressed, the other topic.
+    ASSERT_GE(recorded.size(), 10u);
 
     HeadlessBackend shown;
     std::vector<std::uint64_t> replayed;

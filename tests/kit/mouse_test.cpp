@@ -178,4 +178,31 @@ TEST_F(Mouse, HiddenPointerIsNotComposed) {
     EXPECT_EQ(backend.frame_pixel(100, 100), 0);
 }
 
+TEST_F(Mouse, WheelNotchesAddUpUntilRead) {
+    EXPECT_EQ(kit_mouse_wheel(), 0);
+    backend.turn_wheel(0.1, 1);
+    backend.turn_wheel(0.1, 2);
+    backend.turn_wheel(0.1, -1);
+    kit_delay(0.2);
+    EXPECT_EQ(kit_mouse_wheel(), 2) << "up three, down one";
+    EXPECT_EQ(kit_mouse_wheel(), 0) << "a read takes them";
+    backend.turn_wheel(backend.now(), -4);
+    EXPECT_EQ(kit_mouse_wheel(), -4);
+}
+
+TEST_F(Mouse, WheelIsDroppedWhileHandlingIsOff) {
+    kit_text_mode();
+    backend.turn_wheel(0, 3);
+    EXPECT_EQ(kit_mouse_wheel(), 0);
+    kit_mouse_start();
+    EXPECT_EQ(kit_mouse_wheel(), 0) << "turned while off: gone";
+    backend.turn_wheel(backend.now(), 1);
+    EXPECT_EQ(kit_mouse_wheel(), 1);
+}
+
+TEST_F(Mouse, WheelReadsArePacedLikeTheOtherPolls) {
+    for (int i = 0; i < 7; ++i) kit_mouse_wheel();
+    EXPECT_NEAR(backend.now(), 6.0 / 60.0, 1e-9);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // at its new place during every wait and a still one presents nothing; the
 // window close reaches the quit handler from any loop.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "tests/kit/kit_fixture.h"
@@ -15,7 +16,7 @@ constexpr double kFrame = 1.0 / 60.0;
 TEST_F(Pacing, PollingLoopAdvancesOneFramePerExtraPoll) {
     for (int i = 0; i < 10; ++i) kit_mouse_status();
     EXPECT_NEAR(backend.now(), 9 * kFrame, 1e-9);
-    EXPECT_EQ(backend.frames_presented(), 9);
+    EXPECT_EQ(backend.frames_presented(), 1) << "the first frame, then nothing changed";
 
     for (int i = 0; i < 5; ++i) kit_read_key();
     EXPECT_NEAR(backend.now(), 13 * kFrame, 1e-9) << "the first key read after a present does not wait";
@@ -74,7 +75,7 @@ TEST_F(PointerFrames, PointerFollowsAScriptedMotionWithinASixtiethDuringATenRetr
     tips.clear();
     kit_wait_retrace(10);
     ASSERT_FALSE(tips.empty());
-    EXPECT_NEAR(tips.front().at, start, 1e-9) << "the retrace wait's own frame comes first";
+    EXPECT_GE(tips.front().at, start + 0.005) << "nothing changed before the first move: no frame of its own";
     for (int k = 0; k < kMoves; ++k) {
         const double moved_at = start + 0.005 + 0.007 * k;
         // Some frame within a sixtieth after the move shows it there or further on.
@@ -131,6 +132,30 @@ TEST_F(PointerFrames, PollingLoopsGetNoExtraFramesForTheMotion) {
     EXPECT_EQ(backend.frame_pixel(69, 100), 0);
 }
 
+TEST_F(Pacing, ALoopAtRestWakesTenTimesASecondAndInputWakesItAtOnce) {
+    for (int i = 0; i < 18; ++i) kit_mouse_status();  // the first frame, then a quarter of a second with nothing new
+    const double resting = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - resting, 0.1, 1e-9) << "a pass at rest waits a tenth of a second";
+    backend.key(backend.now() + 0.03, "x");
+    const double before = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - before, 0.03, 1e-9) << "the key ends the wait";
+    EXPECT_EQ(kit_read_key(), "x");
+    const double awake = backend.now();
+    kit_mouse_status();
+    EXPECT_NEAR(backend.now() - awake, kFrame, 1e-9) << "after input, a sixtieth again";
+}
+
+TEST_F(Pacing, ALoopThatDrawsNeverRests) {
+    for (int i = 0; i < 60; ++i) {
+        kit_fill_box(kModeSet, i % 2 == 0 ? 4 : 5, 0, 0, 9, 9);
+        kit_mouse_status();
+    }
+    EXPECT_NEAR(backend.now(), 59 * kFrame, 1e-9);
+    EXPECT_EQ(backend.frames_presented(), 59);
+}
+
 TEST_F(Pacing, AFrameOverdueIsPresentedWithoutWaiting) {
     kit_mouse_status();
     kit_delay(0.1);
@@ -145,10 +170,59 @@ TEST_F(Pacing, RetraceWaitPresentsThenWaits) {
     EXPECT_NEAR(backend.now(), 3 * kFrame, 1e-9);
     EXPECT_EQ(backend.frames_presented(), 1);
     EXPECT_EQ(backend.frame_pixel(5, 5), 7);
+    kit_fill_box(kModeSet, 8, 0, 0, 9, 9);
     kit_wait_retrace(0);
     EXPECT_NEAR(backend.now(), 3 * kFrame, 1e-9);
     EXPECT_EQ(backend.frames_presented(), 2);
+    EXPECT_EQ(backend.frame_pixel(5, 5), 8);
+    kit_wait_retrace(2);
+    EXPECT_EQ(backend.frames_presented(), 2) << "nothing changed: no frame";
+    EXPECT_NEAR(backend.now(), 5 * kFrame, 1e-9) << "but the wait is as long";
 }
+
+// What counts as a change of the picture shown: every case starts from a
+// presented frame and polls twice, which presents exactly when it changed.
+struct ShownChange {
+    const char* name;
+    void (*change)();
+    int frames;  // presented by the second poll
+};
+
+void PrintTo(const ShownChange& c, std::ostream* os) { *os << c.name; }
+
+const ShownChange kShownChanges[] = {
+    {"nothing", [] {}, 0},
+    {"a box on page 0", [] { kit_fill_box(kModeSet, 9, 10, 10, 20, 20); }, 1},
+    {"a box on page 1, not shown", [] { kit_set_active_page(1); kit_fill_box(kModeSet, 9, 10, 10, 20, 20); kit_set_active_page(0); }, 0},
+    {"text on page 0", [] { kit_draw_text(kModeSet, 4, 15, "Ostmere", 100, 100); }, 1},
+    {"the same pixels again", [] { kit_fill_box(kModeSet, 0, 0, 0, 639, 479); }, 0},
+    {"a region scroll", [] { kit_fill_box(kModeSet, 3, 0, 0, 9, 0); kit_scroll_down(0, 0, 9, 9, 1, 0); }, 1},
+    {"page 1 made visible", [] { kit_set_active_page(1); kit_fill_box(kModeSet, 9, 0, 0, 9, 9); kit_set_active_page(0); kit_set_visible_page(0, 0, 1); }, 1},
+    {"the pointer shown", [] { kit_mouse_show(); }, 1},
+    {"the pointer shown and hidden again", [] { kit_mouse_show(); kit_mouse_hide(); }, 0},
+};
+
+class ShownChanges : public KitTest, public ::testing::WithParamInterface<ShownChange> {};
+
+TEST_P(ShownChanges, PresentOnlyWhatChanged) {
+    kit_mouse_status();
+    kit_mouse_status();  // the first frame
+    ASSERT_EQ(backend.frames_presented(), 1);
+    GetParam().change();
+    kit_mouse_status();
+    EXPECT_EQ(backend.frames_presented(), 1 + GetParam().frames);
+    for (int i = 0; i < 600; ++i) kit_mouse_status();  // ten seconds at rest
+    EXPECT_EQ(backend.frames_presented(), 1 + GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacing, ShownChanges, ::testing::ValuesIn(kShownChanges),
+                         [](const ::testing::TestParamInfo<ShownChange>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c) {
+                                 if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')) name += *c;
+                             }
+                             return name;
+                         });
 
 TEST_F(Pacing, WaitingForTheReleaseEndsWhenTheButtonIsLetGo) {
     backend.press_mouse(0, 10, 10);

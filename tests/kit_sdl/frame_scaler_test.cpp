@@ -162,4 +162,34 @@ TEST(ArgbPalette, WidensTheDacValuesAndIsOpaque)
     EXPECT_EQ(kArgbPalette[255], 0xFF000000u);
 }
 
+TEST(ChangedBands, RunsOfChangedRowsAndTheGapsBetweenThem)
+{
+    std::vector<std::uint8_t> before(kW * kH, 3);
+    std::vector<std::uint8_t> after = before;
+    EXPECT_EQ(changed_bands(before, after).count, 0u) << "the same picture";
+    auto touch = [&](int y) { after[static_cast<std::size_t>(y) * kW + 7] = 9; };
+    touch(100);
+    touch(110);  // fewer than 16 rows on: the same band
+    touch(300);
+    touch(465);
+    touch(479);
+    const ChangedBands bands = changed_bands(before, after);
+    ASSERT_EQ(bands.count, 3u);
+    EXPECT_EQ(bands.bands[0], (RowRange{100, 111}));
+    EXPECT_EQ(bands.bands[1], (RowRange{300, 301}));
+    EXPECT_EQ(bands.bands[2], (RowRange{465, 480}));
+}
+
+TEST(ChangedBands, TheLastBandTakesInTheRestWhenTheyAreUsedUp)
+{
+    std::vector<std::uint8_t> before(kW * kH, 3);
+    std::vector<std::uint8_t> after = before;
+    for (int y = 0; y < kH; y += 40) after[static_cast<std::size_t>(y) * kW] = 9;
+    const ChangedBands bands = changed_bands(before, after);
+    ASSERT_EQ(bands.count, kMaxChangedBands);
+    EXPECT_EQ(bands.bands[0], (RowRange{0, 1}));
+    EXPECT_EQ(bands.bands[kMaxChangedBands - 1], (RowRange{280, 441}));
+    EXPECT_EQ(changed_bands({}, after).count, 1u) << "no frame before: all of it";
+}
+
 }  // namespace

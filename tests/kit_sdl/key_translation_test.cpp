@@ -43,6 +43,8 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead)
         {SDLK_RIGHT, KMOD_LSHIFT, ext('M')},
         {SDLK_HOME, KMOD_NONE, ext('G')},
         {SDLK_PAGEDOWN, KMOD_NONE, ext('Q')},
+        {SDLK_PAGEUP, KMOD_NONE, ext('I')},
+        {SDLK_END, KMOD_NONE, ext('O')},
         {SDLK_DELETE, KMOD_NONE, ext('S')},
         {SDLK_F1, KMOD_NONE, ext(';')},
         {SDLK_F10, KMOD_NONE, ext('D')},

@@ -158,6 +158,28 @@ TEST_F(Window, KeysArriveOnceAsTheKitReadsThem)
     EXPECT_EQ(drain_keys(), (std::vector<std::string>{"A", "!", std::string("\0H", 2)}));
 }
 
+TEST_F(Window, TheWheelArrivesAsNotchesAwayFromThePlayerPositive)
+{
+    drain();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    push(wheel);
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: turned the other way
+    push(wheel);
+    wheel.wheel.y = 0;
+    wheel.wheel.x = 3;  // sideways only: no notch
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    push(wheel);
+    std::vector<int> notches;
+    for (const KitEvent& event : drain()) {
+        if (event.type == KitEvent::Type::Wheel) notches.push_back(event.wheel);
+    }
+    EXPECT_EQ(notches, (std::vector<int>{2, -1}));
+}
+
 TEST_F(Window, PointerAndButtonsStayOnThePicture)
 {
     drain();

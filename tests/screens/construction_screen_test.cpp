@@ -240,6 +240,35 @@ TEST_F(ConstructionTest, ARightClickInPlacementChangesNothing) {
     EXPECT_TRUE(kit_mouse_visible());
 }
 
+// The right button that gives a placement up, held for a while: the screen
+// returns only once it is let go, so the main loop sees no right click.
+struct HeldRight {
+    const char* name;
+    double hold;
+};
+void PrintTo(const HeldRight& c, std::ostream* os) { *os << c.name; }
+
+class RightButtonHeld : public ConstructionTest, public testing::WithParamInterface<HeldRight> {};
+
+TEST_P(RightButtonHeld, ThePlacementEndsWhenTheButtonIsLetGo) {
+    const ColonyState before = state;
+    const double pressed = backend.now() + 0.6;
+    backend.key(backend.now() + 0.1, kKeyEnter);
+    backend.press_mouse(pressed, 205, 205, 1);
+    backend.release_mouse(pressed + GetParam().hold, 205, 205, 1);
+    construction_screen(context);
+    EXPECT_GE(backend.now() + 1e-9, pressed + GetParam().hold) << "returned before the release";
+    EXPECT_LE(backend.now(), pressed + GetParam().hold + 1.0 / 30.0) << "waited on after it";
+    EXPECT_EQ(kit_mouse_status().buttons, 0) << "nothing left for the main loop";
+    EXPECT_TRUE(state == before);
+    EXPECT_TRUE(map_is_clean());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, RightButtonHeld,
+                         testing::Values(HeldRight{"QuickClick", 0.05}, HeldRight{"SixthOfASecond", 1.0 / 6.0},
+                                         HeldRight{"HalfASecond", 0.5}, HeldRight{"TwoSeconds", 2.0}),
+                         [](const testing::TestParamInfo<HeldRight>& info) { return std::string(info.param.name); });
+
 TEST_F(ConstructionTest, AWellIsPaidRecordedAndCompleteAtOnce) {
     state.rocks = 1200;
     state.wood = 300;

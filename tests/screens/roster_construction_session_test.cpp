@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/forwarding_backend.h"
+#include "kit/frame.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "present/sprite_sheet.h"
@@ -35,22 +36,38 @@ public:
     void shoot(double at, const std::string& file) { shots_.push_back({at, file, {}}); }
     const Shot& shot(std::size_t i) const { return shots_.at(i); }
 
+    // A shot is what the screen shows at its time: taken at the first
+    // present or wait from then on (the kit presents only what changed, so
+    // a still screen may present nothing for a long time).
     void present(std::span<const std::uint8_t> frame) override {
         ForwardingBackend::present(frame);
+        take_due([&] { return std::vector<std::uint8_t>(frame.begin(), frame.end()); });
+    }
+    void wait(double seconds) override {
+        ForwardingBackend::wait(seconds);
+        take_due([] {
+            std::vector<std::uint8_t> frame(kKitFrameBytes);
+            kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes>(frame.data(), kKitFrameBytes));
+            return frame;
+        });
+    }
+
+private:
+    template <typename Frame>
+    void take_due(Frame frame) {
         for (Shot& s : shots_) {
             if (!s.frame.empty() || inner_.now() + 1e-9 < s.at) continue;
-            s.frame.assign(frame.begin(), frame.end());
+            s.frame = frame();
             std::filesystem::create_directories(OSTMERE_SCREENSHOT_DIR);
             EXPECT_TRUE(kit_save_png(std::string(OSTMERE_SCREENSHOT_DIR) + "/" + s.file));
         }
     }
 
-private:
     HeadlessBackend& inner_;
     std::vector<Shot> shots_;
 };
 
-enum ShotIndex : std::size_t { kMenu, kMarker, kPreview, kRoster, kSorted };
+enum ShotIndex : std::size_t { kMenu, kMarker, kPreview, kRoster, kOccupationPressed, kSorted };
 
 // Places of the session: the menu buttons, the map tiles, the roster's controls.
 constexpr int kBuildX = 50, kBuildY = 45;
@@ -58,6 +75,7 @@ constexpr int kWomenX = 50, kWomenY = 75;
 constexpr int kPathColumn = 18, kPathRow = 5;          // a path: nothing may be built
 constexpr int kFountainColumn = 14, kFountainRow = 6;  // open land
 constexpr int kStrengthX = 360, kHeadingY = 115;        // the third skill's heading
+constexpr int kOccupationX = 250;                       // the Occupation heading
 
 constexpr int tile_x(int column) { return 20 * column - 20; }
 constexpr int tile_y(int row) { return 20 * row - 20; }
@@ -130,6 +148,9 @@ TEST_F(Session, BuildAFountainGiveWorkAndSortTheRoster) {
     backend.key(7.4, kKeyDown);
     backend.key(7.6, "4");
     shots.shoot(8.0, "roster-refused-teacher.png");
+    backend.click(8.1, kOccupationX, kHeadingY);
+    backend.move_mouse(8.25, 300, 250);
+    shots.shoot(8.4, "roster-after-occupation-press.png");
     backend.click(8.5, kStrengthX, kHeadingY);
     shots.shoot(9.0, "roster-sorted-by-strength.png");
     backend.key(9.5, kKeyEscape);
@@ -195,6 +216,16 @@ TEST_F(Session, BuildAFountainGiveWorkAndSortTheRoster) {
         EXPECT_LE(row_pixels(roster, row, 12), 5) << row << " (a descender of the row above may reach in)";
         EXPECT_GT(row_pixels(roster, row, 2), 50) << row;
     }
+    // After the Occupation heading's press its caption is whole: the heading
+    // shows exactly the window's own picture, every letter where it was.
+    const auto& pressed = shots.shot(kOccupationPressed).frame;
+    ASSERT_FALSE(pressed.empty());
+    int differing = 0;
+    for (int y = 102; y <= 129; ++y) {
+        for (int x = 211; x <= 290; ++x) differing += at(pressed, x, y) != page(2, x + 120, y + 90);
+    }
+    EXPECT_EQ(differing, 0) << "the released face drew over the caption";
+
     const auto& sorted = shots.shot(kSorted).frame;
     ASSERT_FALSE(sorted.empty());
     EXPECT_GT(row_pixels(sorted, 0, 12), 50) << "back at the first woman";

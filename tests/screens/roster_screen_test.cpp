@@ -28,7 +28,8 @@ protected:
     RosterPass pass() {
         const std::string key = kit_read_key();
         const KitMouse mouse = kit_mouse_status();
-        return roster_pass(context, list, key, mouse);
+        const int wheel = kit_mouse_wheel();
+        return roster_pass(context, list, key, mouse, wheel);
     }
     RosterPass press(std::string_view key) {
         backend.key_now(key);
@@ -149,6 +150,80 @@ TEST_F(RosterTest, TheSixteenthDownScrollsTheRowsUpAndDrawsOnlyTheNewOne) {
     for (int k = 1; k <= 14; ++k) EXPECT_TRUE(same_band(before, k, k - 1)) << "row " << k;
     EXPECT_EQ(count_colour(band(14), kSelected), 0);
     EXPECT_GT(count_colour(band(14), kOther), 10);
+}
+
+// Long lists: the wheel, the page keys, Home, End and a click on a row, from
+// a given place of the bar, in a colony of some hundreds of women.
+struct NavigationCase {
+    const char* name;
+    int women;
+    int top;  // where the list stands first (the bar on `selected`)
+    int selected;
+    enum Input { Wheel, Key, RowClick } input;
+    int wheel = 0;               // notches, positive up
+    std::string_view key = {};
+    int row = 0;                 // the visible row clicked (0..15)
+    int want_top = 0;
+    int want_selected = 0;
+};
+
+void PrintTo(const NavigationCase& c, std::ostream* os) { *os << c.name; }
+
+const NavigationCase kNavigation[] = {
+    {"WheelUpOneNotchIsUp", 500, 1, 5, NavigationCase::Wheel, 1, {}, 0, 1, 4},
+    {"WheelDownThreeNotches", 500, 1, 1, NavigationCase::Wheel, -3, {}, 0, 1, 4},
+    {"WheelDownAtTheLastRowScrolls", 500, 1, 16, NavigationCase::Wheel, -2, {}, 0, 3, 18},
+    {"WheelUpAtTheFirstWomanStays", 500, 1, 1, NavigationCase::Wheel, 4, {}, 0, 1, 1},
+    {"WheelDownAtTheLastWomanStays", 500, 485, 500, NavigationCase::Wheel, -1, {}, 0, 485, 500},
+    {"PageDownKeepsTheBarsRow", 500, 1, 3, NavigationCase::Key, 0, kKeyPageDown, 0, 17, 19},
+    {"PageUpKeepsTheBarsRow", 500, 101, 110, NavigationCase::Key, 0, kKeyPageUp, 0, 85, 94},
+    {"PageDownNearTheEndStopsAtTheLastPage", 500, 480, 490, NavigationCase::Key, 0, kKeyPageDown, 0, 485, 500},
+    {"PageUpNearTheStartGoesToTheFirst", 500, 5, 7, NavigationCase::Key, 0, kKeyPageUp, 0, 1, 1},
+    {"PageDownWithTwentyWomen", 20, 1, 2, NavigationCase::Key, 0, kKeyPageDown, 0, 5, 18},
+    {"PageDownWithFiveWomen", 5, 1, 2, NavigationCase::Key, 0, kKeyPageDown, 0, 1, 5},
+    {"EndGoesToTheLastWoman", 500, 1, 1, NavigationCase::Key, 0, kKeyEnd, 0, 485, 500},
+    {"HomeGoesToTheFirstWoman", 500, 300, 310, NavigationCase::Key, 0, kKeyHome, 0, 1, 1},
+    {"EndWithFiveWomen", 5, 1, 1, NavigationCase::Key, 0, kKeyEnd, 0, 1, 5},
+    {"ClickOnTheTenthRow", 500, 200, 201, NavigationCase::RowClick, 0, {}, 9, 200, 209},
+    {"ClickOnTheFirstRow", 500, 200, 210, NavigationCase::RowClick, 0, {}, 0, 200, 200},
+    {"ClickOnTheLastRow", 500, 1, 1, NavigationCase::RowClick, 0, {}, 15, 1, 16},
+    {"ClickBelowTheLastOfFiveWomen", 5, 1, 2, NavigationCase::RowClick, 0, {}, 9, 1, 2},
+};
+
+class RosterNavigation : public RosterTest, public testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(RosterNavigation, MovesTheBarAndShowsItsRow) {
+    const NavigationCase c = GetParam();
+    set_women(c.women);
+    open();
+    // Straight to the starting place, as the player's keys would have brought it.
+    show_roster_rows(context, list, c.top, c.selected);
+    ASSERT_EQ(list.top, c.top);
+    ASSERT_EQ(list.selected, c.selected);
+    switch (c.input) {
+    case NavigationCase::Wheel: backend.turn_wheel(backend.now(), c.wheel); pass(); break;
+    case NavigationCase::Key: press(c.key); break;
+    case NavigationCase::RowClick: click(300, 140 + 12 * c.row); break;
+    }
+    expect_list(c.want_top, c.want_selected, std::min(c.want_top + 15, c.women));
+    EXPECT_GT(count_colour(band(list.bottom - list.top), list.bottom == list.selected ? kSelected : kOther), 10)
+        << "the last row drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLists, RosterNavigation, testing::ValuesIn(kNavigation),
+                         [](const testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RosterTest, TheRowsAfterAPageAreTheWomenFromTheNewTop) {
+    set_women(500);
+    open();
+    press(kKeyPageDown);
+    press(kKeyPageDown);
+    expect_list(33, 33, 48);
+    // Row k shows woman 33 + k: drawn afresh, it matches a list opened there.
+    const auto paged = page_copy(0);
+    reset_roster_list(context, list);
+    show_roster_rows(context, list, 33, 33);
+    EXPECT_TRUE(unchanged(paged, kList));
 }
 
 TEST_F(RosterTest, FurtherDownPressesAtTheLastWomanOnlyAnimate) {

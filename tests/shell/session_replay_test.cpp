@@ -234,9 +234,10 @@ TEST_F(SessionReplay, ACutRecordingReplaysToItsEndAndSaysItEndedEarly) {
     EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;
     EXPECT_EQ(replayed.state.week, 21) << "the week after the twentieth";
 
-    // The compressed file itself cut short, as a kill leaves it.
+    // The compressed file itself cut short, as a kill leaves it: its last
+    // bytes missing (the weeks at the fastest speed are the most compact).
     const std::string packed = read_bytes(recording);
-    write_bytes(folder.path() / "cut.rec", packed.substr(0, packed.size() * 3 / 5));
+    write_bytes(folder.path() / "cut.rec", packed.substr(0, packed.size() - 300));
     const Played packed_cut = replay(folder.path() / "cut.rec");
     EXPECT_EQ(packed_cut.status, 0) << said_err;
     EXPECT_NE(said_out.find("the recording ended early, after week "), std::string::npos) << said_out;

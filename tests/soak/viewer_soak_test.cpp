@@ -94,8 +94,14 @@ std::string note_pass(ViewerSoakRecord& record, const Before& before, const View
     }
     if (moved > 0) record.lines_down += moved;
     if (moved < 0) record.lines_up -= moved;
-    if (moved > 1 || moved < -1) return "the page moved " + std::to_string(moved) + " lines in one pass";
-    if (moved == 1 && viewer.top_line == highest_top_line(viewer)) ++shown.ends_reached;
+    // A line (the arrows, the wheel), a page (the page keys, the track), or
+    // as far as an end (a page cut short there, Home, End).
+    const bool to_an_end = viewer.top_line == 1 || viewer.top_line == highest_top_line(viewer);
+    const bool by_a_page = moved == viewer_layout::kPageStepLines || moved == -viewer_layout::kPageStepLines;
+    if ((moved > 1 || moved < -1) && !by_a_page && !to_an_end) {
+        return "the page moved " + std::to_string(moved) + " lines in one pass";
+    }
+    if (moved > 0 && viewer.top_line == highest_top_line(viewer)) ++shown.ends_reached;
     if ((moved > 0 && thumb_y < before.thumb_y) || (moved < 0 && thumb_y > before.thumb_y)) {
         return "the thumb went from y " + std::to_string(before.thumb_y) + " to " + std::to_string(thumb_y) +
                " while the page moved " + std::to_string(moved);

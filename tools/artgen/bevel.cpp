@@ -26,11 +26,11 @@ void draw_button(Canvas& canvas, int x, int y, int w, int h, bool pressed, int o
 }
 
 void draw_centred_words(Canvas& canvas, const PsfFont& font, int x1, int y1, int x2, int y2, std::string_view text,
-                        std::uint8_t colour, int shadow, int lift) {
-    const int w = font.measure(text);
+                        std::uint8_t colour, int shadow, int lift, int gap) {
+    const int w = font.measure(text, gap);
     const int ink_h = font.baseline() - font.cap_top() + 1;
     const int x = x1 + (x2 - x1 + 1 - w) / 2;
     const int y = y1 + (y2 - y1 + 1 - ink_h + 1) / 2 - font.cap_top() - lift;
-    if (shadow >= 0) font.draw(canvas, x + 1, y + 1, text, static_cast<std::uint8_t>(shadow));
-    font.draw(canvas, x, y, text, colour);
+    if (shadow >= 0) font.draw(canvas, x + 1, y + 1, text, static_cast<std::uint8_t>(shadow), gap);
+    font.draw(canvas, x, y, text, colour, gap);
 }

@@ -40,6 +40,7 @@ void draw_panel(Canvas& canvas, int x1, int y1, int x2, int y2);
 void draw_button(Canvas& canvas, int x, int y, int w, int h, bool pressed, int outline, std::uint8_t face);
 
 // The words centred in the rectangle, with an optional shadow one pixel to
-// the right and below (skipped when negative); `lift` moves the words up.
+// the right and below (skipped when negative); `lift` moves the words up;
+// `gap` is the space between letters.
 void draw_centred_words(Canvas& canvas, const PsfFont& font, int x1, int y1, int x2, int y2, std::string_view text,
-                        std::uint8_t colour, int shadow, int lift = 0);
+                        std::uint8_t colour, int shadow, int lift = 0, int gap = 1);

@@ -18,11 +18,12 @@ Canvas ButtonPainter::small_face(bool pressed) const {
     return c;
 }
 
-Canvas ButtonPainter::wide_button(const std::string& text, bool pressed) const {
+Canvas ButtonPainter::wide_button(const std::string& text, bool pressed, bool narrow) const {
     Canvas c(kWideWidth, kWideHeight, panel_colour::kFace);
     paint_frame(c, kWideWidth, kWideHeight, pressed, panel_colour::kFace);
     draw_centred_words(c, fonts_.label, 0, 0, kWideWidth - 1, kWideHeight - 1, text,
-                       static_cast<std::uint8_t>(look_.colour("label")), look_.colour("label_shadow"));
+                       static_cast<std::uint8_t>(look_.colour("label")), look_.colour("label_shadow"), 0,
+                       narrow ? 0 : 1);
     return c;
 }
 

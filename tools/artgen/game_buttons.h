@@ -24,7 +24,9 @@ public:
     Canvas small_face(bool pressed) const;
 
     // Complete buttons: frame, face colour and content.
-    Canvas wide_button(const std::string& label, bool pressed = false) const;
+    // With narrow, the letters set without a gap: for a word too wide for the
+    // face inside the frame (72 pixels) otherwise.
+    Canvas wide_button(const std::string& label, bool pressed = false, bool narrow = false) const;
     Canvas small_button_text(const std::string& caption, bool pressed = false) const;
     Canvas small_button_icon(const Canvas& icon, const std::string& key = "", bool pressed = false) const;
 

@@ -53,8 +53,11 @@ Canvas paint_roster_window(const Layout& roster, const ButtonPainter& buttons, c
     c.frame(lx1 - 1, ly1 - 1, lx2 + 1, ly2 + 1, outline);
     c.fill(lx1, ly1, lx2, ly2, 15);  // white, as the game fills it
 
-    for (const LayoutItem* item : roster.all("wide"))
-        c.blit(buttons.wide_button(item->words.at(0)), at.x(item->numbers.at(0)), at.y(item->numbers.at(1)));
+    for (const LayoutItem* item : roster.all("wide")) {
+        const bool narrow = item->words.size() > 1 && item->words[1] == "narrow";
+        c.blit(buttons.wide_button(item->words.at(0), false, narrow), at.x(item->numbers.at(0)),
+               at.y(item->numbers.at(1)));
+    }
     for (const LayoutItem* item : roster.all("skill"))
         c.blit(buttons.small_button_text(item->words.at(0)), at.x(item->numbers.at(0)), at.y(item->numbers.at(1)));
     for (const LayoutItem* item : roster.all("icon"))

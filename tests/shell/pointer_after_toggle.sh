@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Alt+Enter from full screen to a window moves the picture under a still
+# pointer: a click made then, without moving the mouse, must land where the
+# pointer really is. On a 1920x1440 screen full screen shows the picture
+# three times over from the corner, the window twice over in the middle, so
+# the pointer is first put where the window will show the Build button (over
+# the map in full screen), then Alt+Enter, then the click: the construction
+# menu opens. Runs on a display of its own of that size.
+# Usage: pointer_after_toggle.sh <game folder> <screenshot folder>
+set -euo pipefail
+game_dir=$(cd "$1" && pwd)
+shots=$2
+
+command -v xdotool >/dev/null || { echo "xdotool missing"; exit 77; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run missing"; exit 77; }
+if [ -z "${POINTER_TOGGLE_DISPLAY:-}" ]; then
+    exec env POINTER_TOGGLE_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1440x24 -noreset" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=""
+finish() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+cp "$game_dir/OSTMERE.QXD" "$work/"
+cd "$work"
+"$game_dir/ostmere" </dev/null >/dev/null 2>&1 &
+pid=$!
+
+the_window() { xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true; }
+window=""
+for _ in $(seq 1 50); do
+    window=$(the_window)
+    [ -n "$window" ] && break
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
+sleep 2
+
+# The screen point of picture pixel (px, py) for the window's geometry now.
+point() {
+    window=$(the_window)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
+    [ "$scale" -ge 1 ] || scale=1
+    echo "$(( X + (WIDTH - 640 * scale) / 2 + $1 * scale )) $(( Y + (HEIGHT - 480 * scale) / 2 + $2 * scale ))"
+}
+toggle() {
+    xdotool key --window "$(the_window)" alt+Return
+    sleep 1.5
+}
+
+# Where the window shows the Build button: learnt by going there and back.
+toggle
+build_in_window=$(point 50 45)
+toggle
+echo "Build in the window at: $build_in_window; full screen there shows picture pixel" \
+    "$(( ${build_in_window% *} / 3 )),$(( ${build_in_window#* } / 3 ))"
+
+xdotool mousemove $build_in_window
+sleep 0.5
+toggle
+xdotool click 1
+sleep 1.5
+
+mkdir -p "$shots"
+import -window root "$shots/pointer-after-toggle.png"
+# The construction menu's face (colour 87 of the VGA palette) at three places.
+face=""
+for p in "128 200" "512 200" "320 105"; do
+    read -r sx sy <<<"$(point $p)"
+    face+="$(convert "$shots/pointer-after-toggle.png" -format "%[pixel:p{$sx,$sy}]" info:) "
+done
+echo "menu face: $face"
+want="srgb(255,182,199) srgb(255,182,199) srgb(255,182,199) "
+[ "$face" = "$want" ] || { echo "the click after Alt+Enter did not open the construction menu"; exit 1; }
+echo "pointer after Alt+Enter test passed"
