@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: `make play` and `make test` do all the set-up on a fresh
 # Debian machine (missing packages, configure, build) before they run.
 

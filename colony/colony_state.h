@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's data model: the one ColonyState of a running game, its record
 // arrays (numbered from 1, slot 0 never used), the island map and the code

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction: the Laborers' points are spent on the buildings in slot
 // order, one stage per building and week; Fountains gather cats; advice for
 // the buildings the colony still lacks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A working woman's efficiency is the sum of the three skills of her
 // occupation divided by 30 (1.0 when all three are 10). Seamstresses and

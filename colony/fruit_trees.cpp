@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fruit trees: Foresters plant them on forest ground, they grow through five
 // stages of 80..89 weeks each, and full-grown trees carry birds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new game in one call, for the simulator and the tests: new-game values,
 // the given island map, the built-in records and 20 founders from an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one random source: uniform reals in [0, 1) and the draw
 // d(n) = INT(r * n) + 1. Seeded from the clock in the game, from a given

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's two ways of turning a real into a whole number, shared by the
 // simulation and the screens: INT() takes the largest integer not above the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the save file writes and reads them. A number is written as a
 // minus sign or one blank, its digits and one blank (" 5 ", "-1 "); a single

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved game: one text file of CR LF lines, one item a line, holding the
 // whole colony except the advice codes and what the turn keeps for itself.

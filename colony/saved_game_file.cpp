@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file on disk. Saving goes through a fresh temporary file beside the
 // target that replaces it only once written whole, so a full disk, a crash or
 // a signal keeps the earlier save; loading never creates a file.

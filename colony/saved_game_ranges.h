@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values a saved game may hold: what the game's own rules can produce.
 // A file with anything outside these is taken as damaged and not loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a save file: the whole file is read into a fresh colony and checked
 // before the running one is replaced, so a damaged file changes nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the colony in the save file's format.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stocks are cut to their limits once a week, after the upkeep has been
 // taken without looking; a stock that ran out asks for help.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colony/text_items.h"
 
 std::string read_text_item(std::string_view line) {

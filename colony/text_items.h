@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the game's text files (the island map and the saved game): one item
 // a line; a text item has its leading blanks skipped and ends at a comma or at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one weekly turn counts and works out as it goes; lives for one call
 // only and starts at zero each week.

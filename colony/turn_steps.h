@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps of one weekly turn, in the order weekly_turn runs them. Each works
 // on women 1..women_count as the count stood when the step began. They are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the weekly turn shows while it runs. The game's presentation draws it
 // (week label, construction stages, trees, the year panel); tests and the

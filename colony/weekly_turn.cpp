@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colony/weekly_turn.h"
 
 #include "colony/saved_game_ranges.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One week of the colony: wells, calendar, work, upkeep, housing, stock
 // limits, construction, fruit trees and, at a new year, births, deaths and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The women themselves: the weekly upkeep, health, skills, ageing, births and
 // deaths, and the shelter the Houses give above 50 women.
 

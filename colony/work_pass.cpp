@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The week's work: each woman by her occupation, then the Seamstresses, then
 // the staff counts behind the Doctors' and Teachers' advice.
 

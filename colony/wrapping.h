@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Storing a result into one of the game's fixed-width fields: integers are
 // signed 16-bit and stocks signed 32-bit, so a value that leaves the range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new year: the dead leave the list, the newborns join it, and the year
 // report may end the game.
 

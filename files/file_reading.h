@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole file that comes from outside. The file is opened without
 // blocking and without becoming the controlling terminal, checked to be a

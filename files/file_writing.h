@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file so that it is replaced whole or not at all. The bytes go to
 // a fresh file beside the target, created exclusively under a new unique name

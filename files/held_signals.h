@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While a HeldSignals lives, every signal that can be held waits until it
 // ends, and a write past the file-size limit fails with EFBIG instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polling the mouse and the keyboard against the viewer's buttons.
 #include <algorithm>
 #include <string>

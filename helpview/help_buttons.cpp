@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing and drawing the viewer's buttons and frames.
 #include "helpview/help_buttons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's buttons and frames: storing a button, the bevelled frame in
 // its raised and sunken looks, the label with its drop shadow, the raised and

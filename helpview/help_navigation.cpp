@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a topic, moving the page, and the thumb on the scroll track.
 #include <algorithm>
 

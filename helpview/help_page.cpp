@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one page of the help text and its picture.
 #include "helpview/help_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help texts on the text panel: loading a text, drawing the page of 27
 // rows with its highlighted lines and its picture, moving the page a line at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a help text into the viewer's lines.
 #include <sstream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: the command line, the window backend, then the viewer from
 // start to end, recorded or replayed when asked.
 #include <cstdio>

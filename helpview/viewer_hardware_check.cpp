@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's machine check and its messages.
 #include "helpview/viewer_hardware_check.h"
 

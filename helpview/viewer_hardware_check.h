@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's machine check: processor, display, video memory, the
 // 640x480 mode and a mouse, with the viewer's own messages.

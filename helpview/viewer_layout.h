@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's one fixed screen as data: the panels and their fills, the
 // buttons and their places, the topics, the text rows, the thumb, the colours.

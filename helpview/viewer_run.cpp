@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's start-up, main loop and shut-down.
 #include "helpview/viewer_run.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer from start-up to shut-down, on whatever backend the kit was
 // given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the help viewer owns for its whole run: the button table, the lines of
 // the loaded help text and where the page stands in them, and the image

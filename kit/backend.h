@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform behind the kit: one narrow interface, two backends.
 // SdlBackend (kit/sdl/sdl_backend.h) shows the picture in a real window and plays

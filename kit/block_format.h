@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the block format inside caller-owned word buffers:
 // word 0 = width - 1, word 1 = height - 1, then one byte per pixel by rows,

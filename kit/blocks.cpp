@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block copies between the active page and caller-owned buffers.
 #include <algorithm>
 #include <cstring>

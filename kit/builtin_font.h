@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kit's built-in 8x14 font: glyph tables generated at build time by
 // tools/psf_font from a console font of the system (no glyph data lives in

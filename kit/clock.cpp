@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The retrace wait, the clock and plain waits.
 #include <algorithm>
 

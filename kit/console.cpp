@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-mode console, handed to the backend.
 #include "kit/kit_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's own arrow pointer, 16x24 with the hot spot at its tip: a white
 // arrow with a black outline, everything else transparent.
 #include <string_view>

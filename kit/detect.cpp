@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hardware check's questions, answered for a modern PC through the backend.
 #include "kit/kit_state.h"
 

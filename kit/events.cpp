@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking events from the backend, and the pacing that keeps polling loops
 // from spinning: a second mouse read (or key read) without a frame in
 // between waits for the next sixtieth of a second when the last frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-number division rounding toward minus infinity, for any signs
 // (C++ division rounds toward zero): INT(a / b) without going through a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A backend that hands every call on to another one. Tests and measuring
 // programs derive from it to watch or change one or two calls (record the

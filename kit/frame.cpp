@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing the shown picture: a copy of the visible page plus the pointer.
 #include "kit/frame.h"
 

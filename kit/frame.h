@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame a backend shows: the visible page (page 0 unless
 // kit_set_visible_page chose another) from its display start, with the mouse

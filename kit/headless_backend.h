@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless backend: the kit without a screen, for tests. Nothing real
 // happens; everything the kit asks of the machine is recorded, and time is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting keys: filled from backend key events, read one at a time
 // without waiting, emptied on request.
 #include "kit/kit_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graphics and input kit: the one narrow layer between the programs and
 // the machine. Three 640x480 pages of palette indices, block and sprite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's one state object and the choice of backend.
 #include "kit/kit_state.h"
 

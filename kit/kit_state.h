@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kit's one state object: the video memory with its three pages, the
 // font, the last rendered text, the pointer, the waiting keys, the speaker's

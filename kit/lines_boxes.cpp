@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, rectangle outlines and filled boxes on the active page.
 #include <algorithm>
 #include <cstdlib>

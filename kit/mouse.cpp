@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse: position and buttons fed from backend events, the range, the
 // quick-click latch, the pointer's visibility and its image. The pointer is
 // drawn only into presented frames (kit/frame.cpp), never into the pages;

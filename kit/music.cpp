@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker: music strings parsed into tones for the backend, and the bell.
 #include "kit/music_parser.h"
 

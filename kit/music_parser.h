@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC speaker's music strings, as far as the programs use them and a
 // little beyond, turned into square-wave tones:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The active page (where drawing goes) and the visible page (what is shown).
 #include "kit/kit_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading 256-colour PCX pictures (ZSoft version 5, run-length encoded, 8 bits
 // per pixel, one plane) onto the active page. kit_pcx_put (kit/kit.h) reads a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing 256-colour PCX pictures (ZSoft version 5, run-length encoded, 8 bits
 // per pixel, one plane) with the default VGA palette appended. The tools that

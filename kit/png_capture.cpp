@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots as 8-bit palette PNGs in the VGA default palette.
 #include <png.h>
 

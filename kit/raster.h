@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clipped pixel copies onto a page: the one place that turns a w x h picture
 // at (x, y) into the part of it that lies on the 640x480 page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Region scrolls on the active page: the rows move by n pixels inside the
 // region and the rows they uncover are filled with the given colour.
 #include <algorithm>

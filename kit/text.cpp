@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the current font: rendering into the kept text bitmap, drawing it,
 // handing it out, and installing fonts.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard VGA default palette that the 640x480x256 mode switch leaves,
 // as 6-bit DAC values (red, green, blue) per colour index. Nothing in the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs when the files are installed, once the prefix is known (make install,
 # cmake --install --prefix, or the Debian package's /usr): the programs, the
 # data pack, the launchers and the desktop entries, in the layout asked for.

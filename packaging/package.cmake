@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: ostmere_<version>-<revision>_amd64.deb in the build
 # folder, in Debian's games layout. Its dependencies are computed from the
 # shared libraries the programs link. The same sources give the same package

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two small binary resources both programs read: the mouse cursor file
 // (386 bytes: hot-spot column, hot-spot row, 16x24 pixels by rows, 255

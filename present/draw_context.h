@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawing procedures share: the image buffers and the two colours of
 // draw_label. One DrawContext lives for the whole run and is passed to every

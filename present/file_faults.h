@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures, the cursor and the font that cannot be used are no reason to stop
 // the game: it goes on without them. They are named once on standard error,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/game_turn_view.h"
 
 #include "kit/kit.h"

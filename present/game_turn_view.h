@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the weekly turn shows on the map while it runs: the week label, the
 // construction stages, planted and grown trees, and the year's report.

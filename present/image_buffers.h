@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three scratch buffers every block copy goes through. Each holds one
 // block in the kit's format (width - 1, height - 1, then the pixel bytes), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two animations that keep the island alive between turns: the walker
 // running (and now and then jumping) along the bottom strip, and five

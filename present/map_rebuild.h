@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole picture built again for another colony (a loaded game): the
 // island picture on the shown page and the clean background, every object of

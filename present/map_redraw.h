@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shown page is the clean background plus the objects standing on it:
 // buildings at their stage, fruit trees at their growth stage and the week

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which numbered sprite shows a map object: a building at its construction
 // stage, a fruit tree at its growth stage, a wanderer by kind, heading and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wait that ends the small panels (the year's report, the advice, the
 // map inspection): any key, or the left button alone on the panel's OK face.

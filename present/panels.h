@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bevelled panels, the OK and Cancel faces, and the press-and-release
 // animation of the wide (80x28) and small (29x29) buttons.

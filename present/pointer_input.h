@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one test every screen makes of the mouse: the left button alone, with
 // the pointer inside a rectangle whose edges count as inside.

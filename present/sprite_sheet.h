@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sprite sheet (page 2): the numbered sprite table and the fixed regions
 // that hold the walker frames, the button faces and the roster window. Every

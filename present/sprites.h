@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting pictures and sprites on the pages, and restoring single tiles from
 // the clean background. Every sprite goes through the 20x20 tile buffer one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text with a one-pixel drop shadow, on pixels or on the tile grid, in the
 // kit's current font (the game keeps the built-in 8x14 one), and the

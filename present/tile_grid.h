@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 20x20 tile grid over the 640x480 screen: 32 columns by 24 rows, both
 // counted from 1. Tile (c, r) covers x 20c - 20 .. 20c - 1, y 20r - 20 .. 20r - 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/year_panel.h"
 
 #include "kit/kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report at the end of a year, shown in a panel over the map: the year's
 // deaths and births, or the end of the game when no woman is left or the

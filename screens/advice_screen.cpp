@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice screen: the hints for the advice collected since it was last
 // opened, or the welcome text when there is none; opening it uses them up.
 #include "kit/kit.h"

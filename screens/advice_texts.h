@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the advice screen says: one hint per advice code, each on its own row
 // and in its own colour, or the welcome text while there is no advice yet;

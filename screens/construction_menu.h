@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The construction menu: the panel with the eight kinds, their icons, names
 // and prices (green when they can be paid), the frame around the chosen one,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing the ordered building: its picture follows the pointer over the map
 // (or the refusal marker where it may not stand), a right click abandons the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything fixed about the construction screen in one place: the eight
 // building kinds in menu order with their texts, prices, icons, footprints

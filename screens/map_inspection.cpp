@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map inspection: a small panel saying what lies on a right-clicked
 // tile, which also announces the colony's first birth.
 #include "kit/kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the map inspection panel holds for a tile: an icon (or none) and up
 // to three lines of text, worked out from the colony without drawing.

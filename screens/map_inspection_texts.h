@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the map inspection says about a tile, and where: the panel, its OK
 // face, the landmark texts, the building and tree lines, the first-birth

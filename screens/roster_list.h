@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster's list of women: which women the 16 rows show and which one the
 // selection bar is on, and the drawing that keeps the rows in step with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster screen's pieces, for the screen itself and for whoever needs to
 // drive it one pass at a time: the window, the opening, and one pass of the

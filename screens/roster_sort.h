@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster's sort: the colony's own array of women reordered by one column,
 // highest first. The weekly turn, the status averages and a saved game all see

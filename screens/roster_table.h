@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything fixed about the roster screen in one place: where the window
 // comes from and goes, the list's rows and columns, the colours, the

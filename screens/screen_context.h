@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every player screen works on: the colony, the drawing context, the map
 // life (a loaded game clears the wanderers) and the game's random source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five modal player screens the main loop opens. Each runs its own input
 // loop and restores the whole screen from the clean background before it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three averages the status screen shows over the living women: health,
 // skill and the efficiency made of the two.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status screen's Save and Load buttons: the one saved game, OSTMERE.SAV
 // in the game's folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the status screen puts where: the panel, the faces copied from
 // the sprite sheet, the texts with their tiles and colours, the controls in

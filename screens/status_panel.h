@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status screen's picture: the panel with its faces and every text, drawn
 // once when it opens, and the two settings changed and drawn again in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status and settings screen: the colony at a glance, the speed of the
 // game and the birth rate with their buttons, and Save and Load.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/check_report.h"
 
 #include "kit/kit.h"

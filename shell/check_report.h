@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a program that cannot run on this machine tells the player so, in a
 // way somebody sees whether it was started from a terminal or from a

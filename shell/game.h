@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the game program owns for its whole run, created first thing at
 // start: the image buffers (inside the drawing context), the one colony, the

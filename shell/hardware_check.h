@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine check before the game draws anything: processor, display,
 // video memory, the mode switch, a mouse and a joystick, each against a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the game's main loop, the shut-down and the whole run.
 #include <array>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real-time week clock: a week lasts 61 - speed seconds of real time.
 // It runs on the kit's monotonic clock, not on the time of day, so a wall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking at the kit's pages in tests: one pixel, a copy of a page, the
 // rectangle of page 0 that changed, whether page 0 shows the clean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back the 8-bit palette PNGs the screenshots and the art previews are
 // written as, one colour index a pixel, so tests can check what a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a folder read-only for a test, or writable again. The superuser
 // writes into a folder without write permission, so for it the folder is

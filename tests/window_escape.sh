@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests. escape_until_ended PID TITLE: Escape is sent
 # again each second to the window of that title as it is then (SDL may make
 # the window anew once it has chosen how to draw) until the program has

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence line at the top of every source file under version
-# control that lacks one: the first line, or the second after a "#!" line
-# or an XML declaration.
+# control that lacks one: the first line, or the second after a "#!" line,
+# an XML declaration or an HTML doctype.
 # Running it again changes nothing. With --check it changes nothing and
 # lists the files still without the line (status 1 when there are some).
 # A file that already names another licence in an SPDX line keeps it.
@@ -26,7 +26,9 @@ comment_for() {
         *.cpp | *.h) echo "// $tag" ;;
         *.cmake | */CMakeLists.txt | CMakeLists.txt | *.sh | *.py | Makefile | */Makefile) echo "# $tag" ;;
         *.sh.in | *.desktop.in | *.cmake.in | *.py.in) echo "# $tag" ;;
-        *.xml.in) echo "<!-- $tag -->" ;;
+        *.xml.in | *.html) echo "<!-- $tag -->" ;;
+        *.js) echo "// $tag" ;;
+        *.css) echo "/* $tag */" ;;
         *)
             # Other scripts are known by their "#!" line.
             case "$2" in '#!'*) echo "# $tag" ;; esac ;;
@@ -42,7 +44,7 @@ while IFS= read -r -d '' file; do
     [ -n "$comment" ] || continue
     # Present when the first line, or the second after a "#!", holds an SPDX line.
     where=1 top=$first
-    case "$first" in '#!'* | '<?xml'*) where=2 top=$second ;; esac
+    case "$first" in '#!'* | '<?xml'* | '<!DOCTYPE'* | '<!doctype'*) where=2 top=$second ;; esac
     case "$top" in *"SPDX-License-Identifier:"*) continue ;; esac
     if $check; then
         missing+=("$file")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // save_game and load_game of a full colony (500 women, 240 buildings), on
 // disk as the game does it, and the text alone.
 

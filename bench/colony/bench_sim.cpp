@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole ostmere-sim process running a century (5200 weeks) of a large
 // colony that neither dies out nor wins: 300 women, 54 buildings, birth rate
 // 0, started from a save written here.

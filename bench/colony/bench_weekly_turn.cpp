@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One weekly turn of a colony at every capacity (500 women of every
 // occupation, 240 buildings, 37 trees) with a silent view. Each turn starts
 // from the same prepared colony; only the turn itself is timed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer on the headless backend: drawing a full page with its
 // picture, one line down with the thumb, and the start-up from unpacking the
 // data pack to the first frame shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's hot paths: composing a frame (visible page + pointer) and the
 // 20x20 tile copy that all sprite drawing goes through.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An idle game, for measuring how much processor the window backend takes
 // when nothing happens: runs a kit-style loop for some seconds and prints the
 // process's processor time as a share of one core.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two drawing jobs that run most: restoring the whole screen when a
 // player screen closes (with a full map), and one pass of the map animations.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster and construction screens' own work, with the largest colony:
 // opening the roster (window and 16 rows), one Down press that scrolls the
 // list, the sort of 500 women (quadratic by design), and one placement pass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status screen with 500 women: drawing everything it shows (the panel,
 // the faces, every text and the three averages), and the whole screen from
 // opening to Escape. A Load of a full colony (500 women, 240 buildings, 37

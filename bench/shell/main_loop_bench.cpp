@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the game's main loop on the headless backend: week clock check,
 // mouse and menu tests, key read, both map animations and the retrace wait
 // (which presents a frame; the headless clock does not really wait).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a benchmark of its own: the real game in its window, for measuring
 // under a display how often the pointer is drawn at a new place while the
 // mouse moves (moved by xdotool, say) and how much processor the game takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default VGA palette as opaque ARGB8888 pixels. Built at compile time, so
 // turning a frame of palette indices into screen pixels is one table look-up

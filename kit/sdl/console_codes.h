@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Terminal escape sequences for the text-mode console: the 16 text colours of
 // the PC's text mode as ANSI colours, and clearing the screen.

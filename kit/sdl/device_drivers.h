@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which of SDL's drivers count as a display the player can see or a sound
 // output she can hear, and which OpenGL renderers count as acceleration. SDL

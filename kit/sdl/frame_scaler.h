@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning a 640x480 frame of palette indices into ARGB8888 screen pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys as the kit reports them: one character, or code 0 and a letter for an
 // extended key (the PC keyboard's scan code letters: "H" up, "P" down, "K"

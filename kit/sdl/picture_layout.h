@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the 640x480 picture sits in a window or screen of any size: scaled by
 // the largest whole number that fits (at least 1), centred, the rest black.

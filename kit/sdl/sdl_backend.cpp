@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/sdl/sdl_backend.h"
 
 #include <SDL.h>

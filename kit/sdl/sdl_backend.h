@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window backend: the kit's picture in an SDL window (desktop full screen,
 // scaled by whole numbers, letterboxed), the mouse and keyboard from SDL

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The PC speaker's sound: square waves, one note after another, rendered into
 // 16-bit mono samples a chunk at a time so a queued audio device can take

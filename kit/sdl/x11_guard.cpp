@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/sdl/x11_guard.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X connection's two ways of ending a program at once, turned into the
 // kit's orderly end. Xlib's own handlers print and exit(1) on any protocol

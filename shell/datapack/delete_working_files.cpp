@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting the working files at an orderly end.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals that end a program from outside. SIGTERM and SIGINT already end
 // the game and the viewer the orderly way once the window layer is up (it

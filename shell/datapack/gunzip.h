@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Unpacking the gzip layer of the data pack in memory, all of it: every
 // member's CRC and length are checked at its end, so a pack with a flipped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking the data pack, writing only the working files and only when the
 // whole pack is sound: the pack is read whole (a regular file of bounded
 // size), its gzip layer checked to the last byte, every entry taken into

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build-time checks of the help texts and the cursor grid: a source that
 // breaks a limit must stop the build with a message saying where and why.
 #include <string>

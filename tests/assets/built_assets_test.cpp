@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working files as the build makes them, and the pack made from them.
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unpacker against damaged packs and hostile folders: a failed unpack
 // leaves the folder as it was, a damaged pack is never used, common repacks
 // are read, and every refusal names its real cause.

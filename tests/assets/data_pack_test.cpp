@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking the data pack and deleting the working files.
 #include <sys/inotify.h>
 #include <unistd.h>

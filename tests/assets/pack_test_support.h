@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the data pack tests: a scratch folder that is the current
 // folder while a test runs, small file helpers, and a writer for test packs,

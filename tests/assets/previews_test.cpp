@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG previews the build writes beside the pictures, for people to look
 // at: each is checked for what makes it right, so that a black, blank or
 // garbled preview fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colonies for the tests, the benchmarks and the fuzz corpus: a small island
 // map, hand-made women, a full colony at every capacity, a large colony that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction points, the building pass, Fountains' cats, missing-building
 // advice, tree planting and tree growth.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The island map file from a hostile folder, and the promise that ties it to
 // the saved game: every map the reader accepts is saved and loaded back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game against a hostile folder: whatever is left beside
 // OSTMERE.SAV, a disk that fills up, a signal in the middle of a save, and
 // files that are not files. The earlier save survives byte for byte and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file: its lines, a new game's round trip, what a load recomputes
 // and keeps, damaged files, and saving that never loses the earlier save.
 

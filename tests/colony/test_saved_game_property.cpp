@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the save file can hold comes back byte for byte, and a file damaged
 // anywhere is refused without touching the running colony.
 

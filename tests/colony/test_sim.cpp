@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostmere-sim end to end: its output lines, its saved games and its refusals.
 
 #include <gtest/gtest.h>

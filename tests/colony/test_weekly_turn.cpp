@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole turns: the calendar, the order of the steps, what the view is told,
 // and the year's end with its result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upkeep, health, skills, ageing, births, deaths, housing and the rebuilt list.
 
 #include <gtest/gtest.h>

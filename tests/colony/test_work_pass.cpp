@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The week's work, the Seamstresses, the staff advice and the stock limits.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole weeks of small colonies worked out by hand from the rules: every
 // stock, health and stage after one and after two weekly turns is written out
 // as a number, with the arithmetic beside it. None of it is computed by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading outside files: a regular file is read whole up to its limit, and
 // anything else (missing, a folder, a pipe, a device, one byte too many) is
 // refused at once with its reason, never by blocking or reading forever.

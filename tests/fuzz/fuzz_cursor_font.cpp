@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the cursor and font loaders. The bytes are written as
 // a cursor file and as a font file in a scratch folder and loaded as the
 // programs load them; whatever is installed is then drawn (the pointer over

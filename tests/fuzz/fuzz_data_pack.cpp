@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the data-pack unpacker, in a scratch folder. The first
 // byte chooses what the rest is: taken as the pack itself (even), or as the
 // archive inside it, which the target compresses first (odd), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the island map reader. A refused map leaves the
 // colony's map untouched; an accepted one starts a new game that saves and
 // loads back to the same bytes and then plays a few weeks, so the weekly turn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the kit's PCX reader. Any bytes decode or are refused
 // without touching memory outside the page, on a page of the headless
 // backend, at the origin and at an offset that clips the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the save-file reader. Any bytes either leave the
 // running colony untouched or load into a colony that saves back to bytes
 // that load to the same colony; a loaded colony then plays a few weeks, so the

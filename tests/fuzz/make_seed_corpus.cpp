@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz target's seed corpus: saves of a new game, of a new game at
 // the year's end, of a full colony, of the stable colony and of varied valid
 // colonies. Usage: make_seed_corpus FOLDER

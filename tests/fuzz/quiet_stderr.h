@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loaders name every refused file on standard error; thousands of runs a
 // second of that would bury the fuzzer's own report, so it is sent to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's buttons: frames, labels, the raised and sunken looks, and the
 // poll of mouse and keyboard.
 #include <gtest/gtest.h>

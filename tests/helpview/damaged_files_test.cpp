@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer with a data pack whose files are all there but none of them
 // right: short font and cursor, pictures that do not decode, one-line texts.
 #include <gtest/gtest.h>

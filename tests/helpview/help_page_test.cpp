@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages: loading texts, the rows and their colours, pictures,
 // moving the page, the thumb, and holding an arrow down.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without any display the viewer reports its shortcomings in text mode and
 # ends at once (its input is not a terminal, so it does not wait for a key).
 # The lines go to standard error too, and a last line names the real cause.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the viewer for people to look at: the start screen, the first
 // page of each topic and the end of Game Play, written under build/screenshots.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewer's screen on the headless backend in a folder of its own, for
 // tests that write their own small help texts and pictures:

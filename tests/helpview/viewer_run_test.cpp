@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole viewer on the headless backend with the real data pack, and its
 // machine check.
 #include <gtest/gtest.h>

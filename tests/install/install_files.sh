@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the install puts where: into a staging folder (DESTDIR) for the /usr
 # prefix, as the Debian package is made. Every file lands under the staging
 # folder, the launchers and desktop entries name the /usr paths, the desktop

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launchers, as a player meets them: installed into a prefix
 # with a space in its name, run with a fresh HOME on an X server of this
 # test's own, ended with Escape. Afterwards the game folder holds the data

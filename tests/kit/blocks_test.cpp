@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block copies: get of rectangles wholly on the screen (anything else is an
 // empty block) and capacity refusal, put with clipping,
 // sprite transparency, damaged headers and mode 0.

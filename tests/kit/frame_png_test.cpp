@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composed frame (visible page, display start, pointer) and the PNG captures.
 #include <png.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless backend that every test runs on: script order, the clocks,
 // and the kit falling back when a backend goes away.
 #include "tests/kit/kit_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: key strings as the programs read them, order, flushing, capacity.
 #include <string>
 

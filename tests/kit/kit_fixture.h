@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every kit test runs on a fresh headless backend with the kit reset.
 

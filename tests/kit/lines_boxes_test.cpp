@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines with both ends, clipping, outlines, filled boxes and the bevelled
 // panel that the screens build from them.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Detection, mode switches, text mode and the console, as the hardware check uses them.
 #include "tests/kit/kit_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse: range clamping, the quick-click latch, handling on and off, the
 // cursor definition and where the pointer lands in presented frames.
 #include <array>

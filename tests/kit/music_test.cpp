@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music strings: what the game plays, the rest of the language, and what
 // reaches the backend.
 #include <cmath>

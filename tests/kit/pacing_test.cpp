@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presenting and pacing: polling loops move at 60 frames a second and never
 // spin; the retrace-paced main loop is not slowed; a moving pointer is shown
 // at its new place during every wait and a still one presents nothing; the

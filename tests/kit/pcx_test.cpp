@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PCX display: pictures made by our writer decode exactly; damaged files
 // draw nothing at all and never go out of bounds.
 #include <algorithm>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs psf_font --raw as the data pack's build does and checks the result.
 execute_process(COMMAND ${TOOL} --raw ${FONT} ${OUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

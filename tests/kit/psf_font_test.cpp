@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console-font reader behind the built-in font and the data pack's font file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Region scrolls: the rows move inside the region, the uncovered rows are
 // filled, everything outside the region stays.
 #include "tests/kit/kit_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: cell sizes, mode 0 and mode 1, the kept bitmap and its refusal, the
 // 1280-pixel cut, fonts and their refusal.
 #include <array>

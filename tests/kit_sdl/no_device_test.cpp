@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window backend on a machine without a display or a sound device (CI,
 // a text console): every answer says "none" and nothing fails or blocks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For sanitizer builds of the backend's tests: the system libraries behind a real
 // display (D-Bus, Mesa's OpenGL) keep allocations for the life of the
 // process, which LeakSanitizer would report as ours. Full stack unwinding lets

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window: on the display when there is one, else through SDL's
 // dummy video driver, so it runs on CI too. Events are pushed into SDL's queue
 // as the window system would deliver them.

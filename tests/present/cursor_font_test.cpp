@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the cursor and font files: good files are installed, missing,
 // short or refused ones leave the kit as it was.
 #include "present/cursor_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures, cursor and font that cannot be used: each is named once on
 // standard error with its reason, at once whatever stands in its place, and
 // the game goes on without it.

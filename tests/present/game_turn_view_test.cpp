@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the weekly turn draws: the week label, construction stages, trees and
 // the year panel with its wait.
 #include "present/game_turn_view.h"

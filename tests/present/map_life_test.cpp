@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walker along the bottom strip and the wanderers on the open land.
 #include "present/map_life.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map redraw: which objects are drawn from the colony state, the
 // background copy of restore_screen_rect, and the square under a moving sprite.
 #include "present/map_redraw.h"

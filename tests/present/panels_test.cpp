@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bevelled panel, the OK and Cancel faces, and the press animation.
 #include "present/panels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kit on the headless backend with three known pages:
 //   page 2, a synthetic sprite sheet: every 20x20 cell of x 0..199, y 0..339

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A backend that hands everything to a HeadlessBackend and, whenever a
 // scripted mouse release or key is handed to the kit, keeps a copy of page 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered sprite table, the fixed regions of the sheet and the choice of
 // sprite for each map object.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprites on the tile grid and at fractional positions, single tiles
 // restored from the clean background, and the page each leaves active.
 #include "present/sprites.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadowed text, tile text, labels and the decimal text of numbers.
 #include "present/text.h"
 

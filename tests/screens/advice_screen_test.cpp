@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice screen: the hints of the advice codes present, each once at its
 // own row, or the welcome text; the codes used up; closing on a key or OK.
 #include <gtest/gtest.h>

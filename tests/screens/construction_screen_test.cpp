@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The construction screen driven as a player does: the menu, its keys and
 // clicks, and the placement that follows the pointer and builds.
 #include <charconv>

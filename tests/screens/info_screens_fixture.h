@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status, advice and inspection screens tested on the real game: the
 // data pack unpacked into a folder of the test's own and the game started on

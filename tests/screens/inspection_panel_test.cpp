@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map inspection: what the panel says about landmarks, buildings found
 // by their footprint, fruit trees and the first birth; how it closes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster and construction screens on the headless backend, with pages
 // whose colours say where every pixel came from:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game with the real data pack, played from a script: build a
 // Fountain, make the first woman a Laborer, try a Teacher without a Child
 // Center, sort by a skill. Pictures of the screens on the way are written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster screen driven as a player does: keys and clicks through the kit,
 // one pass at a time where the bar's place matters, the whole screen where
 // only the result does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status screen's averages: integer sums, divisions in floating point,
 // halves rounded to the even neighbour, the efficiency from the two rounded
 // averages; and the birth rate as a whole percent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status and settings screen: everything drawn at its tile and colour,
 // the two settings stepped within their limits, the controls' rectangles and
 // keys, and Save and Load with their failures.

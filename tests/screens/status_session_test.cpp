@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game twice over, as a player would run it: the first session
 // speeds the game up, lowers the birth rate, saves and quits; the second
 // starts a new game, loads, and saves again. Both saves are the same bytes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped game ended by each signal that ends programs from outside
 # (a closed terminal, Ctrl+\, kill, Ctrl+C): each time it returns to text mode,
 # deletes the working files, saves nothing and exits with status 0, so the

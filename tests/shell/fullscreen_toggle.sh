@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+Enter twice (to a window and back to full screen) in the shipped game:
 # the picture is then laid out for the size the window really has, as it was
 # before (the same pixels of the picture where that layout puts them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game folder of its own for a test: a fresh temporary folder holding a copy
 // of the built data pack, made the current folder for the test's length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game program on the headless backend, in a folder of its own with
 // the real data pack: start-up, a few passes, the orderly end.
 #include <gtest/gtest.h>

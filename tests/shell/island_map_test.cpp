@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colony/island_map.h"
 
 #include <gtest/gtest.h>

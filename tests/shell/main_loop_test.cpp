@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop's pass on the headless backend: the menu rectangles and the
 // press animation, the right click, Escape, the week clock and the end of a game.
 #include <gtest/gtest.h>

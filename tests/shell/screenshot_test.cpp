@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the assembled game for people to look at: the island with a
 // village of every building kind and stage, young trees, the walker and the
 // wanderers; the sprite sheet; the year panel. Written under build/screenshots.

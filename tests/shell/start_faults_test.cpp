@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start-up with a hostile data pack: a damaged pack or an island
 // map the save could not carry ends it in text mode with a message naming
 // the cause; damaged pictures and cursor are named once each and the game

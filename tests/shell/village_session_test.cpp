@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A village built the way a player builds one, with the real data pack: the
 // main loop runs and every building, occupation and speed change goes
 // through the screens by clicks and keys. The frame shown at the end is the

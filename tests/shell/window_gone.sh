@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's window destroyed from outside, and its connection to the X
 # server killed: either way the game ends the orderly way, with status 0 and
 # the working files deleted, instead of an X error and status 1.

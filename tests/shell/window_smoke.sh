@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shipped game in a real window: it opens, the week clock runs, a
 # screenshot shows the island, Escape ends it with status 0 and the folder
 # holds what it held before. Needs a display (ctest runs under Xvfb in CI).

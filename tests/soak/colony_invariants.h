@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of a colony between two weekly turns, whatever the player
 // did: counts and records in range, the building list without holes, the

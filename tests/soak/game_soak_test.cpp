@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey plays the whole game on the headless backend for two hundred
 // game years (fifty under the sanitizers; new games are started when one
 // ends): every menu

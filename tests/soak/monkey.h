@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player who knows nothing: random moves, clicks, right clicks and keys at
 // random virtual times, scripted ahead on the headless backend so that every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of the help viewer after every pass of its loop, whatever
 // the reader did: the page's first line between line 1 and the last place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reader who knows nothing, let loose on the help viewer: topics chosen by
 // click and by key, the arrows clicked and held down for long stretches (so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey reads the help viewer at random on the headless backend for a
 // number of runs, each ended by Quit or Escape and followed by a fresh start:
 // topics, scrolls held to both ends of every text, clicks everywhere. After

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything artgen makes, rendered in memory: the map file's text, the
 // pictures that become PCX files, and extra previews (assembled views and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's bevelled look: four-pixel edges in the panel colours around a
 // face of colour 87, as the program draws its own panels, and the same edges

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Construction stages of the larger buildings, composed from hand-drawn
 // parts: the building site (stage 1), the finished building (stage 5) and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A rectangle of palette indices: what every painter of artgen draws into and
 // what the PCX and PNG writers take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures composed from other pictures by a short list of drawing steps:
 // the sample game screens (assets/art/scenes.txt) and the help viewer's

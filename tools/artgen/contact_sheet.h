@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contact sheets of the hand-drawn sprites, one per source file, enlarged and
 // captioned, for people who draw and check the art (preview only).

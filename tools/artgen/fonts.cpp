@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/fonts.h"
 
 Fonts load_fonts(const std::string& folder) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console fonts the pictures' words are set in, read from the system's
 // console-setup folder at build time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's buttons as pictures: the wide (80x28) and small (29x29) faces
 // released and pressed, with a transparent (colour 15) inside as the game's

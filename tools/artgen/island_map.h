@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The island map file as the game reads it: 24 rows of 32 tile letters.
 // Tiles are numbered from 1; tile (c, r) covers pixels 20c - 20 .. 20c - 1

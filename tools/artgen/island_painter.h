@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SCREEN.PCX: the island painted tile by tile from the map and its painting
 // rules. Every tile's look follows from its own letter and its neighbours'

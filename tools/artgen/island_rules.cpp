@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/island_rules.h"
 
 #include "tools/artgen/text_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painting rules of the island picture, read from assets/art/island.txt:
 // which ground painter each map letter gets, the hand-drawn landmarks that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small layout descriptions (the menu column, the roster window, the viewer's
 // background): a list of keyword lines with numbers and "quoted words", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // artgen: renders the game's pictures from the readable sources in
 // assets/art/ into the working files the data pack carries, and writes PNG
 // previews of them for people to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu column of the island picture: its board, the game's name and
 // the five buttons with their labels (the game puts the wide button faces over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deterministic per-pixel noise: the same picture on every build, and the same
 // texture on every tile of a kind wherever it lies (seeded by its position).

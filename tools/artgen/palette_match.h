@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reducing a picture for the help pages: each reduced pixel takes the mean
 // colour of the pixels it covers and is written as the nearest colour of the

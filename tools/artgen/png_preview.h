@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PNG files of the art: previews of the pictures in the default VGA palette,
 // so that people can look at the art without the game, and the RGBA pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Console fonts (PSF1 and PSF2, gzip-compressed) read at build time from the
 // system's console-setup fonts, for the words baked into the pictures. No

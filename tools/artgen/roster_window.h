@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The roster window: a 400x300 picture on the sprite sheet that the game
 // draws at screen (120,90) with colour 230 transparent. It carries the frame,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GRAPHICS.PCX, the sprite sheet: every region of the game's sprite table and
 // every fixed region at its exact rectangle, from the one table in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hand-drawn pixel art: text grids, one character per pixel, with a
 // legend that maps characters to palette indices. A sprite file holds legend

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the readable sources: lines split into words, with "quoted words"
 // kept whole and # starting a comment. Every error names the file and line.

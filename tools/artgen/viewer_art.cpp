@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/artgen/viewer_art.h"
 
 #include "tools/artgen/bevel.h"

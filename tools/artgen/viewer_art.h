@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help viewer's own pictures: BACKGRND.PCX, the calm face behind its
 // buttons and panels (the viewer draws the frames and fills the panels

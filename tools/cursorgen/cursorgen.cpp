@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cursorgen <in.cursor> <out.qxm>
 //
 // Turns the pointer's readable pixel grid into the 386-byte cursor file: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // helptext <in.txt> <out.TXT>
 //
 // Turns a help text's plain source into the file the help viewer reads: the

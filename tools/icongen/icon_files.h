@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What icongen writes: the theme's PNG files, and the window icons as C++
 // source for the programs to carry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An icon from a pixel-art sprite: cut to what it draws, enlarged by the
 // largest whole number that fits (nearest neighbour, so the pixels stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs' icons: which sprite of the game's pixel art each is drawn
 // from, the sizes of the hicolor theme, and the size of the window icon.

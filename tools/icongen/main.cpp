@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // icongen: renders the programs' icons from the game's pixel art: the PNG
 // files of the hicolor icon theme, and the window icons the programs carry.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ostmere-sim: runs the game's weekly turn without a window, for balance
 // studies and for testing the rules end to end. Prints one line after each
 // new year and one at the end, then "lost", "won" or "running".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator's command line:
 //   ostmere-sim [--seed N] [--weeks N] [--map FILE] [--load FILE] [--save FILE]

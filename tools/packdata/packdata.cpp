@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // packdata <out.qxd> <file>...
 //
 // Builds the data pack: a gzip-compressed tar holding the given files at its

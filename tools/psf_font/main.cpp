@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // psf_font: turns a console font (PSF1, gzip-compressed or not) into the
 // game's glyph layout, 256 glyphs by character code, 16 row bytes each.
 //

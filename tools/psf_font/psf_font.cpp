@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading font files and laying a font's glyphs out by the game's character codes.
 #include "tools/psf_font/psf_font.h"
 

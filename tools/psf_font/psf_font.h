@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a PC Screen Font (PSF1 or PSF2, as the console fonts of the system
 // come, gzip-compressed) and laying its glyphs out by the game's character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing the two PC Screen Font formats: PSF1 (8 pixels wide, 256 or 512
 // glyphs, a table of 16-bit characters) and PSF2 (any size, a table in UTF-8).
 // Fonts come from outside the sources, so every size is checked against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The art itself, rendered from assets/art: the island map keeps the places
 // the game relies on, the sprite sheet holds every picture of the sprite
 // table and the button faces as the game copies them, the island picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PCX writer: header, run-length encoding per scan line, padding of odd
 // widths and the appended palette, checked by decoding what it wrote.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting words in the console fonts: proportional and fixed cells, the
 // fallback for characters a font's table lacks, and fonts wider than a byte.
 

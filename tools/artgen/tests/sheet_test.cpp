@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite sheet table: pictures go to their rectangles, and the checks
 // catch overlaps, wrong sizes and "within" places that do not match.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the pixel-art grids: legends, sprites, mirrors, flips, variants,
 // and the errors a person editing a grid makes.
 

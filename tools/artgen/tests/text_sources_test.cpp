@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable sources' small grammars: the island map file, the layouts'
 // numbers, words and colours.
 

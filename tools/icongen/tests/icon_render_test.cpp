@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' icons: drawn from their sprites at every theme size, crisp
 // whole-number enlargements where the sprite fits, transparent around the art.
 
