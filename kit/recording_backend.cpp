@@ -98,7 +98,7 @@ void RecordingBackend::wait(double seconds) {
 
 double RecordingBackend::monotonic_seconds() {
     const double value = inner().monotonic_seconds();
-    write(replay_clock_line(ReplayKind::Clock, value));
+    write(replay_clock_line(value, clock_steps_));
     last_clock_ = value;
     return value;
 }

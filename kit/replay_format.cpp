@@ -3,6 +3,7 @@
 #include "kit/replay_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -111,6 +112,17 @@ std::optional<Real> real(std::string_view word) {
         return std::nullopt;
     }
     return value;
+}
+
+// The reading as a whole number of nanoseconds that gives it back to the
+// bit, or -1 when it is none (a virtual clock's sixtieths, say).
+long long whole_nanoseconds(double seconds) {
+    constexpr double kMaxWholeNs = 9e15;  // doubles are whole numbers exactly up to 2^53
+    const double scaled = seconds * 1e9;
+    if (!(scaled >= 0.0 && scaled < kMaxWholeNs)) return -1;
+    const long long ns = std::llround(scaled);
+    const double back = static_cast<double>(ns) / 1e9;
+    return std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(seconds) ? ns : -1;
 }
 
 bool is_hex_word(std::string_view word, std::size_t length) {
@@ -230,6 +242,22 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
     }
 }
 
+// A clock step: the reading so many nanoseconds after the last whole one.
+std::variant<ReplayRecord, std::string> clock_step_from(std::string_view line, const ReplayClockSteps& steps) {
+    constexpr long long kMaxStepNs = 9'000'000'000'000'000;
+    const std::vector<std::string_view> w = words(line);
+    const auto step = w.size() == 2 ? whole(w[1], -kMaxStepNs, kMaxStepNs) : std::nullopt;
+    const auto bad = [&](const char* what) { return std::string(what) + " in '" + escaped(line.substr(0, 60)) + "'"; };
+    if (!step) return bad("a clock step out of range");
+    if (steps.last_ns < 0) return bad("a clock step with no whole reading before it");
+    const long long ns = steps.last_ns + *step;
+    if (ns < 0 || ns >= kMaxStepNs) return bad("a clock step out of range");
+    ReplayRecord record;
+    record.kind = ReplayKind::Clock;
+    record.number = static_cast<double>(ns) / 1e9;
+    return record;
+}
+
 }  // namespace
 
 std::uint64_t fnv1a_64(std::string_view bytes, std::uint64_t hash) {
@@ -268,6 +296,14 @@ std::string replay_header_text(const ReplayHeader& header) {
 std::string replay_clock_line(ReplayKind kind, double seconds) {
     if (kind == ReplayKind::TimeOfDay) return "c " + shortest(static_cast<float>(seconds)) + "\n";
     return "t " + shortest(seconds) + "\n";
+}
+
+std::string replay_clock_line(double seconds, ReplayClockSteps& steps) {
+    const long long ns = whole_nanoseconds(seconds);
+    const long long last = steps.last_ns;
+    steps.last_ns = ns;
+    if (ns < 0 || last < 0) return replay_clock_line(ReplayKind::Clock, seconds);
+    return "T " + std::to_string(ns - last) + "\n";
 }
 
 std::string replay_event_line(const KitEvent& e) {
@@ -362,9 +398,11 @@ std::variant<Replay, std::string> read_replay(std::string_view text) {
 
     std::string_view line;
     if (!next_line(line)) return at_line(1, "not a recording (no header)");
-    if (line != std::string(kReplayMagic) + " " + std::to_string(kReplayFormatVersion)) {
-        if (line.starts_with(std::string(kReplayMagic) + " ")) return at_line(1, "a recording of another format version");
-        return at_line(1, "not a recording");
+    {
+        const std::string magic = std::string(kReplayMagic) + " ";
+        if (!line.starts_with(magic)) return at_line(1, "not a recording");
+        const auto version = whole(line.substr(magic.size()), kOldestReplayFormatVersion, kReplayFormatVersion);
+        if (!version) return at_line(1, "a recording of another format version");
     }
     if (!next_line(line)) return at_line(2, "the header ends early");
     {
@@ -390,12 +428,14 @@ std::variant<Replay, std::string> read_replay(std::string_view text) {
     if (!next_line(line)) return at_line(5, "the header ends early");
     if (line != "start") return at_line(line_number, "no start line after the header");
 
+    ReplayClockSteps steps;
     while (next_line(line)) {
         if (replay.ended_in_order) return at_line(line_number, "records after the end");
-        auto record = record_from(line);
+        auto record = line.starts_with("T ") ? clock_step_from(line, steps) : record_from(line);
         if (auto* why = std::get_if<std::string>(&record)) return at_line(line_number, *why);
         ReplayRecord& r = std::get<ReplayRecord>(record);
         r.line = line_number;
+        if (r.kind == ReplayKind::Clock) steps.last_ns = whole_nanoseconds(r.number);
         if (r.kind == ReplayKind::End) replay.ended_in_order = true;
         replay.records.push_back(std::move(r));
     }

@@ -14,7 +14,9 @@
 
 #include "kit/backend.h"
 
-inline constexpr int kReplayFormatVersion = 1;
+inline constexpr int kReplayFormatVersion = 2;
+// The oldest version still read: version 1 had no clock steps (T lines).
+inline constexpr int kOldestReplayFormatVersion = 1;
 inline constexpr std::string_view kReplayMagic = "ostmere-replay";
 // Far above an hour's play (about 1 MB), far below what would strain the machine.
 inline constexpr std::size_t kMaxReplayBytes = 256u * 1024 * 1024;
@@ -64,6 +66,15 @@ struct Replay {
 // ---- writing: each returns one whole line with its newline ----------------
 std::string replay_header_text(const ReplayHeader& header);
 std::string replay_clock_line(ReplayKind kind, double seconds);  // Clock; TimeOfDay as the float it is
+
+// The monotonic clock of a real machine counts whole nanoseconds; such a
+// reading is written as its step from the reading before ("T 10698": 10698
+// ns later), a few digits where the whole reading takes fifteen. The writer
+// and the reader each keep the last whole-nanosecond reading.
+struct ReplayClockSteps {
+    long long last_ns = -1;  // none yet
+};
+std::string replay_clock_line(double seconds, ReplayClockSteps& steps);  // Clock, as a step where it can be
 std::string replay_event_line(const KitEvent& event);
 std::string replay_value_line(ReplayKind kind, long long value);  // the yes/no and count kinds
 std::string replay_text_line(ReplayKind kind, std::string_view text);  // DisplayFailure, Mark

@@ -3,14 +3,17 @@
 // damaged or hostile file is refused naming the line where it went wrong.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "kit/replay_format.h"
 
 namespace {
 
-const std::string kHeader = "ostmere-replay 1\nprogram ostmere 0.1.0\npack 0123456789abcdef\nsave none\nstart\n";
+const std::string kHeader = "ostmere-replay 2\nprogram ostmere 0.1.0\npack 0123456789abcdef\nsave none\nstart\n";
 
 TEST(ReplayFormat, ValuesReadBackToTheBit) {
     ReplayHeader header{"kestrin", "0.1.0", "fedcba9876543210", true, std::string("A\r\n\0\xff", 5)};
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReplayRefusal,
     testing::Values(Refusal{"empty", "", "line 1: not a recording"},
                     Refusal{"a_picture", "\x89PNG\r\n", "line 1: not a recording"},
-                    Refusal{"another_version", "ostmere-replay 2\n", "line 1: a recording of another format version"},
+                    Refusal{"another_version", "ostmere-replay 3\n", "line 1: a recording of another format version"},
+                    Refusal{"no_version", "ostmere-replay 0\n", "line 1: a recording of another format version"},
                     Refusal{"header_cut", "ostmere-replay 1\nprogram ostmere 0.1.0\n", "line 3: the header ends early"},
                     Refusal{"bad_checksum", "ostmere-replay 1\nprogram ostmere 0.1.0\npack 12zz\n", "line 3: no pack checksum"},
                     Refusal{"odd_save", "ostmere-replay 1\nprogram o 1\npack 0123456789abcdef\nsave abc\nstart\n",
@@ -97,6 +101,50 @@ TEST(ReplayFormat, MarkFiguresArePairs) {
     ASSERT_EQ(figures.size(), 3u);
     EXPECT_EQ(figures[2], (std::pair<std::string, std::string>{"population", "19"}));
     EXPECT_TRUE(mark_figures("year  3").empty());
+}
+
+// The window backend's clock counts whole nanoseconds: those readings are
+// written as steps from the one before, and every reading, step or whole,
+// reads back to the bit, through readings that are no whole nanoseconds too.
+TEST(ReplayFormat, ClockReadingsAsStepsReadBackToTheBit) {
+    const double clocks[] = {
+        35.520447409, 35.520447719, 35.621146766, 1.0 / 60.0,  // a virtual clock's sixtieth breaks the chain
+        35.621157322, 35.621157322, 35.7, 7200.000000001, 0.0, 8999999.999999999,
+    };
+    ReplayClockSteps steps;
+    std::string text = kHeader;
+    int step_lines = 0;
+    for (double c : clocks) {
+        const std::string line = replay_clock_line(c, steps);
+        step_lines += line.starts_with("T ") ? 1 : 0;
+        text += line;
+    }
+    EXPECT_GE(step_lines, 6) << text;
+    EXPECT_NE(text.find("T 310\n"), std::string::npos) << "35.520447719 is 310 ns after 35.520447409\n" << text;
+    const auto read = read_replay(text);
+    ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<std::string>(read);
+    const Replay& replay = std::get<Replay>(read);
+    ASSERT_EQ(replay.records.size(), std::size(clocks));
+    for (std::size_t i = 0; i < std::size(clocks); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(replay.records[i].number), std::bit_cast<std::uint64_t>(clocks[i]))
+            << "reading " << i << " came back as " << replay.records[i].number;
+    }
+}
+
+TEST(ReplayFormat, AClockStepNeedsAWholeReadingBeforeIt) {
+    const auto first = read_replay(kHeader + "T 5\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(first));
+    EXPECT_EQ(std::get<std::string>(first).rfind("line 6: a clock step with no whole reading before it", 0), 0u);
+    const auto after_sixtieth = read_replay(kHeader + "t 1\nt 0.016666666666666666\nT 5\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(after_sixtieth));
+    EXPECT_EQ(std::get<std::string>(after_sixtieth).rfind("line 8: a clock step with no whole reading before it", 0), 0u);
+    const auto below_zero = read_replay(kHeader + "t 1\nT -1000000001\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(below_zero));
+    EXPECT_EQ(std::get<std::string>(below_zero).rfind("line 7: a clock step out of range", 0), 0u);
+    // A version 1 recording, written before the steps, still reads.
+    std::string old = kHeader;
+    old.replace(0, std::string("ostmere-replay 2").size(), "ostmere-replay 1");
+    EXPECT_TRUE(std::holds_alternative<Replay>(read_replay(old + "t 1\nx\n")));
 }
 
 }  // namespace
