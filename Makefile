@@ -111,8 +111,11 @@ web-serve: web
 	@echo "Ostmere in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
 
-# The pages played in a headless Chromium, against the desktop build's picture.
+# A desktop recording replayed by the browser build's game under node (the
+# same colony, the same saved game), then the pages played in a headless
+# Chromium, against the desktop build's picture.
 web-test: web
+	OSTMERE_WEB_BUILD=$(abspath $(WEB_BUILD)) $(BUILD)/bin/shell_tests --gtest_filter='WebReplay.*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 

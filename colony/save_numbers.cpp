@@ -7,7 +7,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "colony/float_chars.h"
+#include "files/real_chars.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct Decimal {
 
 Decimal scientific(float value, std::optional<int> precision) {
     std::array<char, 64> buffer{};
-    const char* end = float_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, precision);
+    const char* end = real_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, precision);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = text.find('e');
     Decimal decimal;
@@ -43,8 +43,8 @@ Decimal seven_digits(float value) {
     if (shortest.digits.size() <= kSingleDigits) return shortest;
     std::array<char, 64> buffer{};
     const char* rounded =
-        float_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, kSingleDigits - 1);
-    const float reread = float_chars::from_text({buffer.data(), static_cast<std::size_t>(rounded - buffer.data())})
+        real_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, kSingleDigits - 1);
+    const float reread = real_chars::from_text<float>({buffer.data(), static_cast<std::size_t>(rounded - buffer.data())})
                              .value_or(value);
     return scientific(reread, std::nullopt);
 }
@@ -150,5 +150,5 @@ std::optional<float> read_single(std::string_view line) {
         while (i < token.size() && is_digit(token[i])) plain += token[i++];
         if (i == exponent_start || i != token.size()) return std::nullopt;
     }
-    return float_chars::from_text(plain);
+    return real_chars::from_text<float>(plain);
 }

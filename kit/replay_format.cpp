@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "files/real_chars.h"
+
+#if defined(OSTMERE_REPLAY_GZIP)
 #include <zlib.h>
+#endif
 
 namespace {
 
@@ -17,18 +21,6 @@ constexpr long long kMaxPosition = 1'000'000;  // pointer and wheel values, what
 constexpr int kMaxButton = 7;
 constexpr long long kMaxDeviceCount = 1000;
 constexpr char kHexDigits[] = "0123456789abcdef";
-
-std::string shortest(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-std::string shortest(float value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
 
 // Backslash, control characters and bytes above 126 as \xHH, so a line is one line.
 std::string escaped(std::string_view text) {
@@ -104,16 +96,6 @@ std::optional<long long> whole(std::string_view word, long long lo, long long hi
     return value;
 }
 
-template <typename Real>
-std::optional<Real> real(std::string_view word) {
-    Real value{};
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The reading as a whole number of nanoseconds that gives it back to the
 // bit, or -1 when it is none (a virtual clock's sixtieths, say).
 long long whole_nanoseconds(double seconds) {
@@ -150,11 +132,11 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
         if (!count_is(1)) return bad("a clock reading without its one value");
         record.kind = tag[0] == 't' ? ReplayKind::Clock : ReplayKind::TimeOfDay;
         if (record.kind == ReplayKind::Clock) {
-            const auto value = real<double>(w[1]);
+            const auto value = real_chars::from_text<double>(w[1]);
             if (!value) return bad("a clock reading that is no number");
             record.number = *value;
         } else {
-            const auto value = real<float>(w[1]);
+            const auto value = real_chars::from_text<float>(w[1]);
             if (!value) return bad("a time of day that is no number");
             record.number = *value;
         }
@@ -294,8 +276,8 @@ std::string replay_header_text(const ReplayHeader& header) {
 }
 
 std::string replay_clock_line(ReplayKind kind, double seconds) {
-    if (kind == ReplayKind::TimeOfDay) return "c " + shortest(static_cast<float>(seconds)) + "\n";
-    return "t " + shortest(seconds) + "\n";
+    if (kind == ReplayKind::TimeOfDay) return "c " + real_chars::shortest(static_cast<float>(seconds)) + "\n";
+    return "t " + real_chars::shortest(seconds) + "\n";
 }
 
 std::string replay_clock_line(double seconds, ReplayClockSteps& steps) {
@@ -338,6 +320,11 @@ bool replay_text(std::string_view bytes, std::string& text, std::string& why) {
         text = bytes;
         return true;
     }
+#if !defined(OSTMERE_REPLAY_GZIP)
+    why = "line 1: the recording is compressed, and this build reads plain text only (unpack it first: "
+          "zcat FILE > FILE.txt)";
+    return false;
+#else
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK) {
         why = "line 1: the recording cannot be unpacked";
@@ -367,6 +354,7 @@ bool replay_text(std::string_view bytes, std::string& text, std::string& why) {
         return false;
     }
     return true;
+#endif
 }
 
 std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note) {

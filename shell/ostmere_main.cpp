@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "assets/icons/window_icons.h"
-#include "colony/colony_hash.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "options/command_line.h"
 #include "shell/datapack/end_signals.h"
 #include "shell/game_run.h"
+#include "shell/game_session.h"
 #include "shell/session/session.h"
 
 namespace {
@@ -23,22 +23,10 @@ constexpr ProgramText kText{
     "A colony of women on an island plateau. Plays in a window in the current folder, which holds the data\n"
     "pack OSTMERE.QXD and the saved game OSTMERE.SAV."};
 
-const char* how_it_ended(const ColonyState& state) {
-    if (state.women_count <= 0) return "the colony died out";
-    if (state.women_count >= 500) return "the colony reached 500 women";
-    return "the player left";
-}
-
 int play(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
     Game game;
-    const SessionProgram program{
-        kText.program,
-        [&] { return run_game(game); },
-        [] { shut_down(); },
-        [&] { return std::string(how_it_ended(game.state)); },
-        [&] { return "colony hash " + colony_hash_text(game.state); },
-    };
+    const SessionProgram program = game_session_program(game);
     if (session.record) return run_recorded(program, backend, *session.record);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_game(game);

@@ -22,6 +22,7 @@ add_link_options(-mbulk-memory)
 include_directories(${CMAKE_SOURCE_DIR})
 set(OSTMERE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
+add_subdirectory(options)
 add_subdirectory(kit)
 add_subdirectory(kit/web)
 add_subdirectory(files)

@@ -60,7 +60,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         return say(program.name, "the recording '" + path + "' cannot be replayed: " + *error);
     }
     const Replay& replay = std::get<Replay>(read);
-    if (const std::string no = refusal(replay.header, program.name); !no.empty()) {
+    if (const std::string no = refusal(replay.header, program.name, options.pack); !no.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed here: " + no);
     }
     const std::filesystem::path save_to =
@@ -69,7 +69,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     ScratchFolder scratch;
     if (!scratch.made()) return say(program.name, "cannot make a folder to replay in");
     std::error_code error;
-    std::filesystem::copy_file(kDataPackFile, scratch.path() / kDataPackFile, error);
+    std::filesystem::copy_file(options.pack, scratch.path() / kDataPackFile, error);
     if (error) return say(program.name, "cannot copy the data pack to replay with: " + error.message());
     if (replay.header.has_start_save && !write_file(scratch.path() / kSavedGame, replay.header.start_save)) {
         return say(program.name, "cannot write the saved game the session started with");

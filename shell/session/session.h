@@ -11,6 +11,7 @@
 
 #include "kit/backend.h"
 #include "options/command_line.h"
+#include "shell/datapack/data_pack.h"
 
 inline constexpr OptionSpec kSessionOptionSpecs[] = {
     {"--record", "FILE", "play as usual and record the session to FILE"},
@@ -24,6 +25,7 @@ struct SessionOptions {
     std::optional<std::string> replay;
     std::optional<std::string> saved_game_to;
     bool window = false;
+    std::string pack = kDataPackFile;  // the data pack a replay runs with
 };
 
 // The session options from a parsed command line, or why they do not go together.
@@ -41,6 +43,7 @@ struct SessionProgram {
 // Runs the program over `real`, every value it hands the kit written to `path`.
 int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path);
 
-// Replays `options.replay` in a scratch folder with the data pack of the
-// current folder; in `window` (null: none, full speed) when options.window.
+// Replays `options.replay` in a scratch folder with the data pack
+// `options.pack` (the current folder's); in `window` (null: none, full
+// speed) when options.window.
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window);

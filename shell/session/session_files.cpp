@@ -60,14 +60,16 @@ ReplayHeader session_header(std::string_view program) {
     return header;
 }
 
-std::string refusal(const ReplayHeader& header, std::string_view program) {
+std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack) {
     if (header.program != program) return "it is a recording of " + header.program + ", not of " + std::string(program);
     if (header.program_version != OSTMERE_VERSION) {
         return "it was recorded by " + header.program + " " + header.program_version + ", this is " +
                std::string(OSTMERE_VERSION);
     }
-    const auto here = pack_checksum(kDataPackFile);
-    if (!here) return std::string("there is no data pack ") + kDataPackFile + " in this folder to replay it with";
+    const auto here = pack_checksum(pack);
+    if (!here) {
+        return "there is no data pack " + pack + (pack == kDataPackFile ? " in this folder" : "") + " to replay it with";
+    }
     if (*here != header.pack_checksum) {
         return "it was recorded with another data pack (checksum " + header.pack_checksum + ", this one " + *here + ")";
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kit/replay_format.h"
+#include "shell/datapack/data_pack.h"
 
 // The whole file, or nothing (why in `why`); refuses files above `limit`.
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
@@ -20,9 +21,9 @@ std::optional<std::string> pack_checksum(const std::filesystem::path& path);
 // data pack's checksum and the saved game lying there, if any.
 ReplayHeader session_header(std::string_view program);
 
-// Why the recording cannot be replayed here ("" when it can): another
-// program, another version, another data pack or none.
-std::string refusal(const ReplayHeader& header, std::string_view program);
+// Why the recording cannot be replayed with the data pack `pack` ("" when it
+// can): another program, another version, another data pack or none.
+std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack = kDataPackFile);
 
 // A fresh folder of its own under the temporary folder, removed with all it holds.
 class ScratchFolder {
