@@ -3,10 +3,10 @@
 #include "kit/replay_format.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "files/real_chars.h"
@@ -104,7 +104,8 @@ long long whole_nanoseconds(double seconds) {
     if (!(scaled >= 0.0 && scaled < kMaxWholeNs)) return -1;
     const long long ns = std::llround(scaled);
     const double back = static_cast<double>(ns) / 1e9;
-    return std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(seconds) ? ns : -1;
+    // Compared as bits: -0.0 equals 0.0 but would not come back as itself.
+    return std::memcmp(&back, &seconds, sizeof back) == 0 ? ns : -1;
 }
 
 bool is_hex_word(std::string_view word, std::size_t length) {
