@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/map_inspection_content.h"
+#include "screens/tile_info_content.h"
 
 #include <string_view>
 
 #include "colony/stages.h"
 #include "present/text.h"
-#include "screens/map_inspection_texts.h"
+#include "screens/tile_info_texts.h"
 
 namespace {
 

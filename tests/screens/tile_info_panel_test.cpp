@@ -10,7 +10,7 @@
 
 #include "colony/stages.h"
 #include "present/map_redraw.h"
-#include "screens/map_inspection_texts.h"
+#include "screens/tile_info_texts.h"
 #include "screens/screens.h"
 #include "tests/screens/info_screens_fixture.h"
 

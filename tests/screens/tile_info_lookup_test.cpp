@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "colony/colony_state.h"
-#include "screens/map_inspection_content.h"
+#include "screens/tile_info_content.h"
 
 namespace {
 
