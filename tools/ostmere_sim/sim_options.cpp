@@ -1,21 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ostmere_sim/sim_options.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "tools/ostmere_sim/number_option.h"
 
 namespace {
 
 constexpr std::int64_t kMaxWeeks = 1'000'000'000;
-
-template <typename Number>
-bool parse_number(std::string_view text, Number lo, Number hi, Number& out) {
-    Number value{};
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < lo || value > hi) return false;
-    out = value;
-    return true;
-}
 
 }  // namespace
 

@@ -73,6 +73,10 @@ int run_study(int argc, char** argv) {
         std::printf("%s\n", kStudyUsage);
         return 0;
     }
+    if (options.version) {
+        std::printf("%s\n", version_text("ostmere-sim").c_str());
+        return 0;
+    }
 
     StudyPlan plan;
     plan.years = options.years;

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "colony/players.h"
+#include "options/command_line.h"
 
 inline constexpr const char* kStudyUsage =
     "usage: ostmere-sim study --runs N --years Y --player idle|sensible [--seed S] [--load FILE] [--map FILE] "
@@ -18,6 +19,19 @@ inline constexpr const char* kStudyUsage =
 inline constexpr int kMaxStudyRuns = 1'000'000;
 inline constexpr int kMaxStudyYears = 1000;
 inline constexpr int kMaxStudyThreads = 1024;
+
+inline constexpr OptionSpec kStudyOptionSpecs[] = {
+    {"--runs", "N", "how many colonies to play"},
+    {"--years", "Y", "how many years each plays"},
+    {"--player", "NAME", "who gives the orders: idle or sensible"},
+    {"--seed", "S", "the first colony's seed; the others follow it (default 1)"},
+    {"--load", "FILE", "every colony starts from this saved game"},
+    {"--map", "FILE", "the island map of the new games (default: the game's own)"},
+    {"--birth-rate", "R", "the birth rate, 0..1 (default: the game's or the saved one's)"},
+    {"--threads", "T", "how many colonies play at once (default: one per core)"},
+    {"--no-charts", "", "write no charts"},
+    {"--out", "DIR", "the folder for runs.csv, summary.txt and the charts"},
+};
 
 struct StudyOptions {
     int runs = 0;
@@ -31,6 +45,7 @@ struct StudyOptions {
     bool charts = true;
     std::string out;
     bool help = false;
+    bool version = false;
 };
 
 // The options after the word "study", or the reason they are not usable.
