@@ -13,28 +13,13 @@ seconds=${2:-10}
 [ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool missing"; exit 77; }
 
-work=$(mktemp -d)
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-cp "$game_dir/OSTMERE.QXD" "$work/"
-cd "$work"
+. "$(dirname "$0")/../../tests/window_game.sh"
+in_scratch_folder "$game_dir"
 ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# The screen point of picture pixel (px, py) for the window's geometry now:
-# scaled by the largest whole number that fits, centred.
-window=""
-point() {
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    local scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
-    [ "$scale" -ge 1 ] || scale=1
-    echo "$(( X + (WIDTH - 640 * scale) / 2 + $1 * scale )) $(( Y + (HEIGHT - 480 * scale) / 2 + $2 * scale ))"
-}
+point() { picture_point "$window" "$1" "$2"; }
 move() { xdotool mousemove $(point "$1" "$2"); sleep 0.3; }
 click() { move "$1" "$2"; xdotool click "${3:-1}"; sleep "${CLICK_PAUSE:-0.7}"; }
 key() { xdotool key --window "$window" "$1"; sleep 0.7; }
@@ -50,21 +35,7 @@ measure() {
         'BEGIN { printf "%-28s %5.2f%% of one core\n", n, 100 * d / t / s }'
 }
 
-start() {  # start <program> <title>
-    "$game_dir/$1" </dev/null >/dev/null 2>&1 &
-    pid=$!
-    window=""
-    for _ in $(seq 1 50); do
-        window=$(xdotool search --name "^$2\$" 2>/dev/null | tail -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.2
-    done
-    [ -n "$window" ] || { echo "the $2 window did not appear"; exit 1; }
-    sleep 2
-    window=$(xdotool search --name "^$2\$" | tail -n 1)
-}
-
-start ostmere Ostmere
+start_program "$game_dir/ostmere" Ostmere
 move 300 300;                           measure "map"
 click 50 75;                            measure "roster"
 move 490 145; xdotool mousedown 1;      measure "roster, Up held"
@@ -85,7 +56,7 @@ key Escape
 move 300 300; sleep 95;                 measure "year panel"
 kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 
-start kestrin "Ostmere Help"
+start_program "$game_dir/kestrin" "Ostmere Help"
 move 185 468;                           measure "viewer at rest"
 key s;                                  measure "viewer, Game Play shown"
 move 215 40; xdotool mousedown 1;       measure "viewer, Up held at line 1"

@@ -6,45 +6,23 @@
 # Without a window manager nobody else resizes the window. Needs a display.
 # Usage: fullscreen_toggle.sh <game folder> <screenshot folder>
 set -euo pipefail
-game_dir=$1
+game_dir=$(cd "$1" && pwd)
 shots=$2
 
 [ -n "${DISPLAY:-}" ] || { echo "no display"; exit 77; }
 command -v xdotool >/dev/null || { echo "xdotool missing"; exit 77; }
 
-work=$(mktemp -d)
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-cp "$game_dir/OSTMERE.QXD" "$work/"
-cd "$work"
-"$game_dir/ostmere" </dev/null >/dev/null 2>&1 &
-pid=$!
+. "$(dirname "$0")/../window_game.sh"
+in_scratch_folder "$game_dir"
+start_program "$game_dir/ostmere" Ostmere
+the_window() { newest_window Ostmere; }
 
-the_window() { xdotool search --name '^Ostmere' 2>/dev/null | tail -n 1 || true; }
-window=""
-for _ in $(seq 1 50); do
-    window=$(the_window)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
-sleep 2
-
-# Where the picture's pixel (px, py) is on the screen for the window's real
-# geometry: scaled by the largest whole number that fits, centred.
 mkdir -p "$shots"
 sample() {  # sample <screenshot> <px> <py>...
     local shot=$1
     shift
-    window=$(the_window)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    local scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
-    [ "$scale" -ge 1 ] || scale=1
-    local ox=$(( X + (WIDTH - 640 * scale) / 2 )) oy=$(( Y + (HEIGHT - 480 * scale) / 2 ))
+    local ox oy scale
+    read -r ox oy scale <<<"$(picture_layout "$(the_window)")"
     local format=""
     while [ $# -gt 1 ]; do
         format+="%[pixel:p{$(( ox + $1 * scale )),$(( oy + $2 * scale ))}] "

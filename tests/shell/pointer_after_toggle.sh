@@ -18,36 +18,13 @@ if [ -z "${POINTER_TOGGLE_DISPLAY:-}" ]; then
     exec env POINTER_TOGGLE_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1440x24 -noreset" "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pid=""
-finish() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
-cp "$game_dir/OSTMERE.QXD" "$work/"
-cd "$work"
-"$game_dir/ostmere" </dev/null >/dev/null 2>&1 &
-pid=$!
-
-the_window() { xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1 || true; }
-window=""
-for _ in $(seq 1 50); do
-    window=$(the_window)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "the game window did not appear"; exit 1; }
-sleep 2
+. "$(dirname "$0")/../window_game.sh"
+in_scratch_folder "$game_dir"
+start_program "$game_dir/ostmere" Ostmere
+the_window() { newest_window Ostmere; }
 
 # The screen point of picture pixel (px, py) for the window's geometry now.
-point() {
-    window=$(the_window)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    local scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
-    [ "$scale" -ge 1 ] || scale=1
-    echo "$(( X + (WIDTH - 640 * scale) / 2 + $1 * scale )) $(( Y + (HEIGHT - 480 * scale) / 2 + $2 * scale ))"
-}
+point() { picture_point "$(the_window)" "$1" "$2"; }
 toggle() {
     xdotool key --window "$(the_window)" alt+Return
     sleep 1.5
