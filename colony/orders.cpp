@@ -30,6 +30,11 @@ bool land_is_free(const TerrainMap& map, BuildingKind kind, int column, int row)
     return free;
 }
 
+void mark_building_tiles(TerrainMap& map, BuildingKind kind, int column, int row) {
+    const char digit = static_cast<char>('0' + static_cast<int>(kind));
+    for_each_footprint_tile(kind, column, row, [&](int c, int r) { map.set(c, r, digit); });
+}
+
 int first_free_building_slot(const ColonyState& state) {
     const int used = used_building_slots(state);
     return used < kMaxBuildings ? used + 1 : 0;
@@ -48,8 +53,7 @@ PlacementResult place_confirmed_building(ColonyState& state, BuildingKind kind, 
     const int slot = first_free_building_slot(state);
     if (slot == 0) return {PlacementOutcome::NoFreeSlot, 0};
 
-    const char digit = static_cast<char>('0' + static_cast<int>(kind));
-    for_each_footprint_tile(kind, column, row, [&](int c, int r) { state.map_rows.set(c, r, digit); });
+    mark_building_tiles(state.map_rows, kind, column, row);
     const BuildingPrice price = building_price(kind);
     state.rocks -= price.rocks;
     state.wood -= price.wood;

@@ -44,6 +44,10 @@ bool can_pay(const ColonyState& state, BuildingKind kind);
 // is open land ("E"); a tile beyond a row's end is not.
 bool land_is_free(const TerrainMap& map, BuildingKind kind, int column, int row);
 
+// Writes the kind's digit into every tile of its footprint with its top-left
+// tile at (column, row): the map's own record that a building stands there.
+void mark_building_tiles(TerrainMap& map, BuildingKind kind, int column, int row);
+
 // The first building slot whose stage is 0 (the slots in use come first), or
 // 0 when all 240 are in use.
 int first_free_building_slot(const ColonyState& state);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "colony/orders.h"
 #include "colony/island_map.h"
 #include "colony/rounding.h"
 
@@ -105,11 +106,7 @@ ColonyState stable_colony() {
         const Footprint f = building_footprint(kind);
         if (col + f.columns - 1 > 31) col = 11, row = static_cast<std::int16_t>(row + 2);
         add_building(state, kind, col, row, stage);
-        for (int dc = 0; dc < f.columns; ++dc) {
-            for (int dr = 0; dr < f.rows; ++dr) {
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-            }
-        }
+        mark_building_tiles(state.map_rows, kind, col, row);
         col = static_cast<std::int16_t>(col + f.columns);
     };
     for (int w = 0; w < 4; ++w) place(BuildingKind::Well, 5);

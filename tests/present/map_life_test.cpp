@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walker along the bottom strip and the wanderers on the open land.
+#include "colony/orders.h"
 #include "present/map_life.h"
 
 #include "present/map_redraw.h"
@@ -52,11 +53,7 @@ protected:
                                                                    static_cast<std::int16_t>(stage),
                                                                    0,
                                                                    0};
-        const Footprint f = building_footprint(kind);
-        for (int dc = 0; dc < f.columns; ++dc) {
-            for (int dr = 0; dr < f.rows; ++dr)
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-        }
+        mark_building_tiles(state.map_rows, kind, col, row);
     }
     // Do the pixels of the tiles (c1..c2, r1..r2) of page 0 still show `before`?
     static bool tiles_unchanged(const std::vector<std::uint8_t>& before, int c1, int r1, int c2, int r2) {

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "colony/orders.h"
 #include "present/map_redraw.h"
 #include "present/map_sprites.h"
 #include "tests/present/present_fixture.h"
@@ -28,12 +29,7 @@ protected:
         state.buildings[static_cast<std::size_t>(slot)] = Building{kind, static_cast<std::int16_t>(col),
                                                                    static_cast<std::int16_t>(row),
                                                                    static_cast<std::int16_t>(stage), 4, 0};
-        const Footprint f = building_footprint(kind);
-        for (int dc = 0; dc < f.columns; ++dc) {
-            for (int dr = 0; dr < f.rows; ++dr) {
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-            }
-        }
+        mark_building_tiles(state.map_rows, kind, col, row);
     }
     void build_block() {
         // Slots run against the map's order: the last tile gets slot 1.

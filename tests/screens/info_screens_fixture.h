@@ -19,6 +19,7 @@
 #include "kit/forwarding_backend.h"
 #include "kit/headless_backend.h"
 #include "kit/kit.h"
+#include "colony/orders.h"
 #include "colony/stages.h"
 #include "present/panels.h"
 #include "present/sprite_sheet.h"
@@ -165,12 +166,7 @@ inline void build_village(ColonyState& state) {
         for (int c = 14; c <= 24; ++c) state.map_rows.set(c, r, map_letter::kOpenLand);
     }
     auto place = [&](BuildingKind kind, int col, int row, int stage, int occupants) {
-        const Footprint size = building_footprint(kind);
-        for (int dc = 0; dc < size.columns; ++dc) {
-            for (int dr = 0; dr < size.rows; ++dr) {
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-            }
-        }
+        mark_building_tiles(state.map_rows, kind, col, row);
         const int slot = used_building_slots(state) + 1;
         state.buildings[static_cast<std::size_t>(slot)] =
             Building{kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),

@@ -3,6 +3,7 @@
 // from a script: the refusal marker passing over the neighbours' tiles
 // leaves every one of them whole behind it, and a building fits a gap of
 // its own size between two others and nowhere beside it.
+#include "colony/orders.h"
 #include "screens/screens.h"
 #include "tests/screens/roster_construction_fixture.h"
 
@@ -16,12 +17,7 @@ protected:
         state.buildings[static_cast<std::size_t>(slot)] = Building{kind, static_cast<std::int16_t>(col),
                                                                    static_cast<std::int16_t>(row),
                                                                    static_cast<std::int16_t>(stage), 4, 0};
-        const Footprint f = building_footprint(kind);
-        for (int dc = 0; dc < f.columns; ++dc) {
-            for (int dr = 0; dr < f.rows; ++dr) {
-                state.map_rows.set(col + dc, row + dr, static_cast<char>('0' + static_cast<int>(kind)));
-            }
-        }
+        mark_building_tiles(state.map_rows, kind, col, row);
     }
     // The pixel in the middle of a tile.
     static int mid_x(int column) { return 20 * column - 10; }
