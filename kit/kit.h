@@ -225,6 +225,13 @@ bool kit_message_box(std::string_view title, std::span<const std::string> lines)
 using KitQuitHandler = void (*)();
 void kit_set_quit_handler(KitQuitHandler handler);
 
+// ---- lasting files ---------------------------------------------------------------
+// Where the program's folder does not last (a browser page): tell the kit
+// once a file that must outlive the run is written, and before it is read,
+// so a lasting copy is kept and brought back. Nothing happens elsewhere.
+void kit_saved_file_written(std::string_view name);
+void kit_saved_file_wanted(std::string_view name);
+
 // ---- recording ------------------------------------------------------------------
 // How the program stands, as names and values ("year 1 week 3 population 20"):
 // given to the backend, which a recording keeps and a replay checks.

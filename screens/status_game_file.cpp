@@ -4,7 +4,6 @@
 #include <string>
 
 #include "colony/saved_game.h"
-#include "kit/backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "screens/status_layout.h"
@@ -12,7 +11,7 @@
 void save_colony(ScreenContext& context) {
     std::string why;
     if (save_game(context.state, kSavedGameFile, why)) {
-        kit_backend().saved_file_written(kSavedGameFile);
+        kit_saved_file_written(kSavedGameFile);
         return;
     }
     // A failed Save would otherwise look like one that worked.
@@ -21,7 +20,7 @@ void save_colony(ScreenContext& context) {
 }
 
 void load_colony(ScreenContext& context) {
-    kit_backend().saved_file_wanted(kSavedGameFile);
+    kit_saved_file_wanted(kSavedGameFile);
     if (!load_game(kSavedGameFile, context.state)) {
         kit_play_music(status_layout::kErrorTone);
         return;
