@@ -29,7 +29,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench
+.PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench windows windows-test
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -124,5 +124,21 @@ web-bench: web
 	@tools/setup/install-packages.sh chromium
 	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
 
+# The Windows programs and their zip, cross-built with MinGW-w64 against
+# SDL2 and zlib built from Debian's own sources (once, into
+# $(WINDOWS_BUILD)/deps): $(WINDOWS_BUILD)/Ostmere-<version>-windows-x64.zip.
+WINDOWS_BUILD    ?= build-windows
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64 wine64 dpkg-dev
+WINDOWS_DEPS     := $(abspath $(WINDOWS_BUILD))/deps
+
+windows: build
+	@tools/setup/install-packages.sh $(WINDOWS_PACKAGES)
+	tools/windows/build-deps.sh $(WINDOWS_DEPS) $(JOBS)
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64-x86_64.cmake \
+	      -DCMAKE_BUILD_TYPE=Release -DOSTMERE_WINDOWS_DEPS=$(WINDOWS_DEPS)/prefix \
+	      -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD)) -DOSTMERE_TESTS=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@echo "The Windows zip is in $(WINDOWS_BUILD)."
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows has no signals that end a program on the spot while a file is
+// written: the console's events (Ctrl+C, a closed console, a logoff) reach
+// the program as a quit through its console handler, which it handles
+// after the write (lifecycle's end signals), and a file-size limit is no
+// signal there. Nothing is held, and nothing needs putting back.
+#include "files/held_signals.h"
+
+HeldSignals::HeldSignals() = default;
+
+HeldSignals::~HeldSignals() = default;
