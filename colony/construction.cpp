@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "files/real_chars.h"
+#include "numbers/real_chars.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "colony/efficiency.h"
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 #include "colony/saved_game_ranges.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"

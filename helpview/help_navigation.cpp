@@ -2,7 +2,7 @@
 // Choosing a topic, moving the page, and the thumb on the scroll track.
 #include <algorithm>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "kit/kit.h"

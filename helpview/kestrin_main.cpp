@@ -11,8 +11,8 @@
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "options/command_line.h"
-#include "shell/datapack/end_signals.h"
-#include "shell/session/session.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/session/session.h"
 
 namespace {
 

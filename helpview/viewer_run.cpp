@@ -10,9 +10,9 @@
 #include "helpview/viewer_hardware_check.h"
 #include "kit/kit.h"
 #include "present/cursor_font.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/end_signals.h"
-#include "shell/datapack/folder_claim.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "files/outside_text.h"
 
 using namespace viewer_layout;

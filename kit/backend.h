@@ -2,7 +2,7 @@
 #pragma once
 // The platform behind the kit: one narrow interface, two backends.
 // SdlBackend (kit/sdl/sdl_backend.h) shows the picture in a real window and plays
-// the speaker through SDL audio; HeadlessBackend (kit/headless_backend.h) runs
+// the speaker through SDL audio; HeadlessBackend (kit/backends/headless_backend.h) runs
 // on a virtual clock with scripted input, for tests. The kit core (pages,
 // drawing, pointer, key queue, music parsing) is the same for both.
 

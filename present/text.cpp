@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 #include "kit/kit.h"
 #include "present/tile_grid.h"
 

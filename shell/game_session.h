@@ -5,6 +5,6 @@
 // the browser build's replayer say the same.
 
 #include "shell/game.h"
-#include "shell/session/session.h"
+#include "lifecycle/session/session.h"
 
 SessionProgram game_session_program(Game& game);

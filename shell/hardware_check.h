@@ -18,7 +18,7 @@ struct HardwareRequirements {
 };
 
 // Returns true when every test passed. On failure the messages go out
-// through report_check_failure (shell/check_report.h: the text console, then
+// through report_check_failure (lifecycle/check_report.h: the text console, then
 // a key wait at a terminal, else a message box titled box_title, else
 // standard error too) before it returns false; the caller then ends the
 // program. Without any display a last line names the real cause.

@@ -12,8 +12,8 @@
 #include "present/pointer_input.h"
 #include "present/tile_grid.h"
 #include "screens/screens.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/folder_claim.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "shell/game_run.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "options/command_line.h"
 #include "shell/game.h"
 #include "shell/game_session.h"
-#include "shell/session/session.h"
+#include "lifecycle/session/session.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "helpview/help_page.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/pcx_writer.h"
-#include "shell/datapack/data_pack.h"
+#include "tools/pcx_writer/pcx_writer.h"
+#include "lifecycle/datapack/data_pack.h"
 
 namespace fs = std::filesystem;
 

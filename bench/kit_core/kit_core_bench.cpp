@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kit/frame.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 
 namespace {

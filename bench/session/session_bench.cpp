@@ -15,12 +15,12 @@
 #include "colony/founders.h"
 #include "colony/saved_game.h"
 #include "tests/colony/colony_fixtures.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/recording_backend.h"
-#include "kit/replay_backend.h"
+#include "kit/backends/recording_backend.h"
+#include "kit/backends/replay_backend.h"
 #include "screens/status_layout.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 
 namespace {

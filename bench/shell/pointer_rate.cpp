@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kit/forwarding_backend.h"
+#include "kit/backends/forwarding_backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "shell/game_run.h"

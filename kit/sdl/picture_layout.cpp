@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "kit/floor_div.h"
+#include "numbers/floor_div.h"
 
 namespace kit_sdl {
 

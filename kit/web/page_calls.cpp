@@ -89,20 +89,27 @@ EM_JS(double, page_sound_queued, (), {
 EM_ASYNC_JS(void, page_mount_saves_async, (), {
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
-    await new Promise(function(done) { FS.syncfs(true, function() { done(); }); });
+    // One copy between the folder and IndexedDB at a time, in the order asked:
+    // a chosen file's copy and the game's own Save must not overlap.
+    var last = Promise.resolve();
+    Module.syncSaves = function(read_in) {
+        last = last.then(function() {
+            return new Promise(function(done) { FS.syncfs(read_in, function() { done(); }); });
+        });
+        return last;
+    };
+    await Module.syncSaves(true);
     Module.readSavedGame = function() {
         try { return FS.readFile('/saves/OSTMERE.SAV'); } catch (e) { return null; }
     };
     Module.writeSavedGame = function(bytes) {
         FS.writeFile('/saves/OSTMERE.SAV', bytes);
-        FS.syncfs(false, function() {});
+        Module.syncSaves(false);
     };
 });
 
 // The browser's lasting copy of the saves folder: written out (0) or read in (1).
-EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), {
-    await new Promise(function(done) { FS.syncfs(!!read_in, function() { done(); }); });
-});
+EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), { await Module.syncSaves(!!read_in); });
 
 // Gives the page back to the browser for up to `ms` milliseconds (Asyncify
 // unwinds the program meanwhile); the page's next input event ends it early.

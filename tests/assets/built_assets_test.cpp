@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
 #include "tests/read_only_folder.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <random>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 
 namespace pack_test {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "tests/png_file.h"
 

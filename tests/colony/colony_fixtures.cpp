@@ -5,7 +5,7 @@
 
 #include "colony/orders.h"
 #include "colony/island_map.h"
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 
 #ifndef OSTMERE_COLONY_FIXTURES
 #error "OSTMERE_COLONY_FIXTURES names the folder of the test island"

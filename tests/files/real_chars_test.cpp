@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "files/real_chars.h"
+#include "numbers/real_chars.h"
 
 namespace {
 

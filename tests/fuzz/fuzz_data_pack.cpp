@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/fuzz/quiet_stderr.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "tests/helpview/viewer_fixture.h"
 #include "tests/shell/game_folder.h"

@@ -20,9 +20,9 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_state.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace viewer_test {
 

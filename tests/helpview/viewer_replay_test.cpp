@@ -9,10 +9,10 @@
 
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/replay_format.h"
-#include "shell/session/session.h"
+#include "kit/backends/replay_format.h"
+#include "lifecycle/session/session.h"
 #include "tests/shell/game_folder.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "helpview/help_buttons.h"
 #include "helpview/viewer_hardware_check.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/helpview/viewer_fixture.h"
 #include "tests/shell/game_folder.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "kit/pcx_reader.h"
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "kit/replay_format.h"
+#include "kit/backends/replay_format.h"
 
 namespace {
 

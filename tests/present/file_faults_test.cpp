@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 #include "present/cursor_font.h"
 #include "present/sprites.h"
 #include "tests/present/present_fixture.h"

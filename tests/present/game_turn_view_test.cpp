@@ -189,21 +189,21 @@ TEST_F(YearPanelTest, PanelShowsItsLinesAndTheOkFace) {
     backend.release_mouse(1.5, 300, 310, 1);
     backend.release_mouse(1.5, 300, 310, 0);
     backend.key(3.0, kKeyEnter);
-    recorder.watch(300, 310);
+    snapshotter.watch(300, 310);
     report(0, 3);
     EXPECT_GT(backend.now(), 3.0 - kTick);  // the two-button click did not end it
-    ASSERT_FALSE(recorder.seen_at_release().empty());
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::OkFace));
+    ASSERT_FALSE(snapshotter.seen_at_release().empty());
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::OkFace));
 }
 
 TEST_F(YearPanelTest, LeftClickOnOkPressesTheButtonAndEndsTheWait) {
     state.women_count = 25;
     backend.click(1.0, 360, 327, 0, 0.5);  // the click area reaches x 360
-    recorder.watch(300, 310);
+    snapshotter.watch(300, 310);
     report(2, 1);
     EXPECT_GT(backend.now(), 1.5 - kTick);
-    ASSERT_EQ(recorder.seen_at_release().size(), 1u);
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
+    ASSERT_EQ(snapshotter.seen_at_release().size(), 1u);
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
     EXPECT_TRUE(shows_background({180, 220, 459, 339}));
 }
 
@@ -226,11 +226,11 @@ TEST_F(YearPanelTest, DrawsThePanelOfItsPopulation) {
         state.women_count = static_cast<std::int16_t>(women);
         state.year = 7;
         const auto expected = expected_panel(4, 2);
-        const std::size_t before = recorder.snapshots().size();
+        const std::size_t before = snapshotter.snapshots().size();
         backend.key(backend.now() + 0.5, "k");
         report(4, 2);
-        ASSERT_EQ(recorder.snapshots().size(), before + 1);
-        EXPECT_TRUE(recorder.snapshots().back().page == expected);
+        ASSERT_EQ(snapshotter.snapshots().size(), before + 1);
+        EXPECT_TRUE(snapshotter.snapshots().back().page == expected);
     }
 }
 

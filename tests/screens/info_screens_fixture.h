@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "kit/backend.h"
-#include "kit/forwarding_backend.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/forwarding_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "colony/orders.h"
 #include "colony/stages.h"

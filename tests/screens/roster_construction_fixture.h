@@ -21,7 +21,7 @@
 
 #include "colony/colony_state.h"
 #include "colony/random.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/forwarding_backend.h"
+#include "kit/backends/forwarding_backend.h"
 #include "kit/frame.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/sprite_sheet.h"
 #include "shell/game_run.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 
 class GameFolder {
 public:

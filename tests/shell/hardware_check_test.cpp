@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 
 namespace {

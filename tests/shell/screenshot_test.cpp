@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/map_redraw.h"
 #include "present/map_sprites.h"
 #include "present/panels.h"
 #include "present/text.h"
 #include "present/year_panel.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 #include "tests/png_file.h"
 #include "tests/shell/game_folder.h"

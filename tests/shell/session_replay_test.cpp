@@ -14,11 +14,11 @@
 
 #include "colony/colony_hash.h"
 #include "colony/saved_game.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/replay_format.h"
+#include "kit/backends/replay_format.h"
 #include "shell/game_run.h"
-#include "shell/session/session.h"
+#include "lifecycle/session/session.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "present/map_sprites.h"

@@ -15,11 +15,11 @@
 #include <string>
 
 #include "colony/colony_hash.h"
-#include "kit/headless_backend.h"
-#include "kit/replay_format.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/replay_format.h"
 #include "shell/game.h"
 #include "shell/game_session.h"
-#include "shell/session/session.h"
+#include "lifecycle/session/session.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
 

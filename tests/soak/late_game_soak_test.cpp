@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/game_run.h"
 #include "colony/saved_game.h"

@@ -7,7 +7,7 @@
 
 #include "kit/kit.h"
 #include "screens/status_layout.h"
-#include "shell/session/session_files.h"
+#include "lifecycle/session/session_files.h"
 
 SoakRecording::SoakRecording(HeadlessBackend& backend, std::string program, const std::string& name)
     : backend_(backend), program_(std::move(program)), path_(std::string(OSTMERE_SOAK_RECORDINGS) + "/" + name + ".rec") {}

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 #include "tools/artgen/art_set.h"
 #include "tools/artgen/island_map.h"
 #include "tools/artgen/island_rules.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 #include "kit/vga_palette.h"
 
 namespace {
