@@ -7,7 +7,7 @@ HeldSignals::HeldSignals() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &previous_xfsz_);
+    ::sigaction(SIGXFSZ, &ignore, &saved_.previous_xfsz);
     sigset_t all;
     sigfillset(&all);
     // Left unblocked: a blocked signal stays pending even while ignored, and
@@ -15,11 +15,11 @@ HeldSignals::HeldSignals() {
     sigdelset(&all, SIGXFSZ);
     // Faults of the program itself are never held: holding them is undefined.
     for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) sigdelset(&all, fault);
-    ::sigprocmask(SIG_BLOCK, &all, &previous_mask_);
+    ::sigprocmask(SIG_BLOCK, &all, &saved_.previous_mask);
 }
 
 HeldSignals::~HeldSignals() {
     // A SIGXFSZ raised meanwhile was discarded, not kept for later.
-    ::sigaction(SIGXFSZ, &previous_xfsz_, nullptr);
-    ::sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
+    ::sigaction(SIGXFSZ, &saved_.previous_xfsz, nullptr);
+    ::sigprocmask(SIG_SETMASK, &saved_.previous_mask, nullptr);
 }

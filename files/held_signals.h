@@ -6,7 +6,9 @@
 // name is done inside one, so that no signal can end the program while the
 // temporary file exists.
 
-#include <signal.h>
+// What is kept meanwhile lives in files/posix/ or files/windows/, whichever
+// folder CMake puts on the include path.
+#include "held_signals_state.h"
 
 class HeldSignals {
 public:
@@ -16,6 +18,5 @@ public:
     ~HeldSignals();
 
 private:
-    sigset_t previous_mask_{};
-    struct sigaction previous_xfsz_ {};
+    HeldSignalsState saved_;
 };

@@ -12,6 +12,7 @@
 #include "kit/sdl/sdl_backend.h"
 #include "options/command_line.h"
 #include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/program_start.h"
 #include "lifecycle/session/session.h"
 
 namespace {
@@ -44,16 +45,23 @@ int view(SdlBackend& backend, const SessionOptions& session) {
 
 int main(int argc, char** argv) {
     hold_end_signals();  // until the program can end the orderly way
+    attach_to_starting_console();
     const auto parsed = parse_command_line(kViewerOptions, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kViewerOptions, parsed); answered >= 0) {
         return answered;
     }
-    const auto session = session_options(std::get<CommandLine>(parsed));
+    auto session = session_options(std::get<CommandLine>(parsed));
     if (const auto* error = std::get_if<std::string>(&session)) {
         std::fprintf(stderr, "kestrin: %s\n", error->c_str());
         return kCommandLineMisuse;
     }
     SdlBackend backend("Ostmere Help", kestrin_window_icon());
+    // Started with a double-click there is no console to read why: a message box says it too.
+    if (const std::string why = enter_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+        std::fprintf(stderr, "kestrin: %s\n", why.c_str());
+        backend.show_message_box("Ostmere Help", "The game folder cannot be used: " + why);
+        return 1;
+    }
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.
     try {
         return view(backend, std::get<SessionOptions>(session));

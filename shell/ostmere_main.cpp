@@ -12,6 +12,7 @@
 #include "kit/sdl/sdl_backend.h"
 #include "options/command_line.h"
 #include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/program_start.h"
 #include "shell/game_run.h"
 #include "shell/game_session.h"
 #include "lifecycle/session/session.h"
@@ -36,11 +37,12 @@ int play(SdlBackend& backend, const SessionOptions& session) {
 
 int main(int argc, char** argv) {
     hold_end_signals();  // until the program can end the orderly way
+    attach_to_starting_console();
     const auto parsed = parse_command_line(kSessionOptionSpecs, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kSessionOptionSpecs, parsed); answered >= 0) {
         return answered;
     }
-    const auto session = session_options(std::get<CommandLine>(parsed));
+    auto session = session_options(std::get<CommandLine>(parsed));
     if (const auto* error = std::get_if<std::string>(&session)) {
         std::fprintf(stderr, "ostmere: %s\n", error->c_str());
         return kCommandLineMisuse;
@@ -48,6 +50,12 @@ int main(int argc, char** argv) {
     // Nothing thrown may end the program unexplained (memory exhausted, say):
     // it ends as a fatal error does, in text mode with a message.
     SdlBackend backend("Ostmere", ostmere_window_icon());
+    // Started with a double-click there is no console to read why: a message box says it too.
+    if (const std::string why = enter_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+        std::fprintf(stderr, "ostmere: %s\n", why.c_str());
+        backend.show_message_box("Ostmere", "The game folder cannot be used: " + why);
+        return 1;
+    }
     try {
         return play(backend, std::get<SessionOptions>(session));
     } catch (const std::exception& error) {

@@ -2,8 +2,6 @@
 #include "kit/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +18,7 @@
 #include "kit/sdl/frame_scaler.h"
 #include "kit/sdl/key_translation.h"
 #include "kit/sdl/picture_layout.h"
+#include "kit/sdl/terminal.h"
 #include "kit/sdl/tone_synth.h"
 #include "kit/sdl/x11_guard.h"
 
@@ -163,8 +162,6 @@ void write_stdout(std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
-
-bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 }  // namespace
 
@@ -806,29 +803,11 @@ bool SdlBackend::show_message_box(std::string_view title, std::string_view text)
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_text.c_str(), body.c_str(), nullptr) == 0;
 }
 
-bool SdlBackend::console_is_terminal() { return isatty(STDIN_FILENO) == 1; }
+bool SdlBackend::console_is_terminal() { return stdin_is_terminal(); }
 
 void SdlBackend::console_wait_key()
 {
-    if (!console_is_terminal()) {
-        return;
-    }
-    // One key press, not a line: the terminal leaves line mode and echo for
-    // the read. Keys typed before the prompt do not count.
-    termios saved{};
-    const bool raw = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (raw) {
-        termios single = saved;
-        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        single.c_cc[VMIN] = 1;
-        single.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &single);
-        tcflush(STDIN_FILENO, TCIFLUSH);
-    }
-    // A signal (Ctrl+C) ends the wait as a key would.
-    char byte = 0;
-    [[maybe_unused]] const ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (raw) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (console_is_terminal()) {
+        wait_for_one_key();
     }
 }

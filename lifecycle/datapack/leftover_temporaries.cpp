@@ -12,37 +12,11 @@
 
 namespace {
 
-// The saved game is written the same way; the pack's own copies belong to
-// the launcher, which may be copying one at this very moment.
-constexpr std::string_view kSavedGameName = "OSTMERE.SAV";
-constexpr std::size_t kUniqueLetters = 6;  // what mkostemp puts in place of XXXXXX
-
-constexpr bool is_unique_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool is_temporary_of(std::string_view name, std::string_view target) {
-    if (name.size() != target.size() + 1 + kUniqueLetters) return false;
-    if (!name.starts_with(target) || name[target.size()] != '.') return false;
-    for (const char c : name.substr(target.size() + 1)) {
-        if (!is_unique_letter(c)) return false;
-    }
-    return true;
-}
-
 struct DirCloser {
     void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
 }  // namespace
-
-bool is_leftover_temporary(std::string_view name) {
-    if (is_temporary_of(name, kSavedGameName)) return true;
-    for (std::string_view working : kWorkingFiles) {
-        if (is_temporary_of(name, working)) return true;
-    }
-    return false;
-}
 
 int remove_leftover_temporaries() {
     std::unique_ptr<DIR, DirCloser> folder(::opendir("."));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/file_writing.h"
 #include "kit/kit.h"
 #include "kit/backends/replay_backend.h"
 #include "lifecycle/datapack/data_pack.h"
@@ -20,11 +21,10 @@ int say(std::string_view program, const std::string& line) {
     return kReplayFailed;
 }
 
+constexpr unsigned kSavedGameMode = 0644;
+
 bool write_file(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && whole;
+    return replace_file(utf8_path(path), bytes, kSavedGameMode).empty();
 }
 
 // The current folder for as long as it lives, then the earlier one again.

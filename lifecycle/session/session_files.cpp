@@ -19,6 +19,11 @@ constexpr std::size_t kMaxSaveBytes = 1u << 20;
 
 }  // namespace
 
+std::string utf8_path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -74,17 +79,4 @@ std::string refusal(const ReplayHeader& header, std::string_view program, const 
         return "it was recorded with another data pack (checksum " + header.pack_checksum + ", this one " + *here + ")";
     }
     return {};
-}
-
-ScratchFolder::ScratchFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "ostmere-replay-XXXXXX").string();
-    if (error) pattern = "/tmp/ostmere-replay-XXXXXX";
-    if (char* made = ::mkdtemp(pattern.data()); made != nullptr) path_ = made;
-}
-
-ScratchFolder::~ScratchFolder() {
-    if (path_.empty()) return;
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
 }

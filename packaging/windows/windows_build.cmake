@@ -24,7 +24,8 @@ find_package(Threads REQUIRED)
 # and no fused multiply-adds, as on Linux.
 add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off)
 # Wide-character Windows calls, and no min/max macros in the way of std::min.
-add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
+# localtime_r, as on Linux, from the C library's POSIX functions.
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 _POSIX_THREAD_SAFE_FUNCTIONS)
 # The C++ runtime and the threads inside the programs: SDL2.dll is the one DLL beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
 # The stack protector of the distribution's flags lives in libssp there.
@@ -43,6 +44,9 @@ add_subdirectory(colony)
 add_subdirectory(present)
 add_subdirectory(screens)
 add_subdirectory(lifecycle)
+# The window icons, rendered by the desktop build's icon maker.
+add_library(ostmere_window_icons STATIC ${OSTMERE_NATIVE_BUILD}/icons/window_icons.cpp)
+target_link_libraries(ostmere_window_icons PUBLIC ostmere_kit_sdl)
 add_subdirectory(shell)
 add_subdirectory(helpview)
 add_subdirectory(tools/ostmere_sim)

@@ -126,7 +126,8 @@ int run_study(int argc, char** argv) {
                          "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
                          why.c_str(), OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out.c_str());
         } else {
-            std::printf("charts: %s and %s\n", (out / "population.png").c_str(), (out / "stocks.png").c_str());
+            std::printf("charts: %s and %s\n", (out / "population.png").string().c_str(),
+                        (out / "stocks.png").string().c_str());
         }
     }
     return 0;
