@@ -65,9 +65,9 @@ bool write_all(HANDLE file, std::string_view bytes) {
 // What is under the name, opened without following a link and without
 // any access, so that a device, a folder or a pipe can be told apart.
 unsigned type_under(const std::wstring& path, bool& exists) {
-    const HANDLE handle = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     exists = handle != INVALID_HANDLE_VALUE;
     if (!exists) return 0;
     const unsigned type = windows_file_type(handle);
@@ -127,7 +127,8 @@ std::string commit_staged(StagedFile& staged) {
                        : false;
     // A target gone meanwhile, or one that ReplaceFileW cannot take (a link): moved over.
     if (!done) {
-        done = ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        done =
+            ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     std::string reason;
     if (!done) {

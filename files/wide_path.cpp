@@ -30,8 +30,8 @@ std::string windows_reason(unsigned long error_code) {
         error_code, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string reason = length > 0 ? utf8_text(std::wstring_view(text, length)) : std::string();
     if (text != nullptr) ::LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ' ||
-                               reason.back() == '.')) {
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ' || reason.back() == '.')) {
         reason.pop_back();
     }
     return reason.empty() ? "Windows error " + std::to_string(error_code) : reason;
@@ -45,12 +45,8 @@ unsigned windows_file_type(void* handle) {
             return _S_IFDIR;
         }
         return 0;
-    case FILE_TYPE_PIPE:
-        return _S_IFIFO;
-    case FILE_TYPE_CHAR:
-        return _S_IFCHR;
-    default:
-        return _S_IFMT;
+    case FILE_TYPE_PIPE: return _S_IFIFO;
+    case FILE_TYPE_CHAR: return _S_IFCHR;
+    default: return _S_IFMT;
     }
 }
-

@@ -10,10 +10,10 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
-#include "options/command_line.h"
 #include "lifecycle/datapack/end_signals.h"
 #include "lifecycle/program_start.h"
 #include "lifecycle/session/session.h"
+#include "options/command_line.h"
 
 namespace {
 

@@ -98,7 +98,8 @@ char* c_to_scientific(char* first, char* last, Real value, std::optional<int> pr
             if (detail::read_c<Real>(up.c_str()) == std::fabs(value)) {
                 char* at = first;
                 if (value < 0 && at < last) *at++ = '-';
-                return std::copy_n(up.data(), std::min<std::size_t>(up.size(), static_cast<std::size_t>(last - at)), at);
+                return std::copy_n(up.data(), std::min<std::size_t>(up.size(), static_cast<std::size_t>(last - at)),
+                                   at);
             }
         }
     }

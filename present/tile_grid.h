@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "numbers/rounding.h"
 #include "numbers/floor_div.h"
+#include "numbers/rounding.h"
 
 namespace tile_grid {
 

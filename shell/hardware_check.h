@@ -10,7 +10,7 @@
 
 // Mouse and joystick settings: 0 do not look, 1 required, 2 or more look but do not require.
 struct HardwareRequirements {
-    std::int16_t width = 640;            // 320, 640 or 800; anything else switches nothing
+    std::int16_t width = 640;  // 320, 640 or 800; anything else switches nothing
     std::int16_t video_memory_kb = 1024;
     std::int16_t processor_class = 386;
     std::int16_t mouse_setting = 2;

@@ -10,12 +10,12 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
-#include "options/command_line.h"
 #include "lifecycle/datapack/end_signals.h"
 #include "lifecycle/program_start.h"
+#include "lifecycle/session/session.h"
+#include "options/command_line.h"
 #include "shell/game_run.h"
 #include "shell/game_session.h"
-#include "lifecycle/session/session.h"
 
 namespace {
 
@@ -47,8 +47,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ostmere: %s\n", error->c_str());
         return kCommandLineMisuse;
     }
-    // Nothing thrown may end the program unexplained (memory exhausted, say):
-    // it ends as a fatal error does, in text mode with a message.
     SdlBackend backend("Ostmere", ostmere_window_icon());
     // Started with a double-click there is no console to read why: a message box says it too.
     if (const std::string why = enter_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
@@ -56,6 +54,8 @@ int main(int argc, char** argv) {
         backend.show_message_box("Ostmere", "The game folder cannot be used: " + why);
         return 1;
     }
+    // Nothing thrown may end the program unexplained (memory exhausted, say):
+    // it ends as a fatal error does, in text mode with a message.
     try {
         return play(backend, std::get<SessionOptions>(session));
     } catch (const std::exception& error) {

@@ -63,8 +63,8 @@ public:
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // ---- the virtual clock ----------------------------------------------
-    double now() const { return now_; }             // = monotonic_seconds()
-    void advance(double seconds);                   // the whole time, whatever is scripted
+    double now() const { return now_; }               // = monotonic_seconds()
+    void advance(double seconds);                     // the whole time, whatever is scripted
     void set_seconds_since_midnight(double seconds);  // the wall clock now; keeps moving with now()
 
     // ---- scripted input (at = virtual time in seconds) ----------------------
@@ -160,7 +160,7 @@ private:
 
     double now_ = 0.0;
     double midnight_offset_ = 28800.0;  // wall clock = offset + now, modulo a day
-    std::vector<Scripted> script_;       // kept sorted by (at, order)
+    std::vector<Scripted> script_;      // kept sorted by (at, order)
     std::size_t next_order_ = 0;
 
     bool display_available_ = true;

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr double kFlushEvery = 0.1;  // seconds
+constexpr double kFlushEvery = 0.1;   // seconds
 constexpr int kGzipWindow = 15 + 16;  // deflate's largest window, in a gzip wrapper
 constexpr int kMemoryLevel = 8;
 
@@ -11,8 +11,7 @@ constexpr int kMemoryLevel = 8;
 
 RecordingBackend::RecordingBackend(KitBackend& inner, std::FILE* file, const ReplayHeader& header)
     : ForwardingBackend(inner), file_(file) {
-    compressing_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, kMemoryLevel,
-                                Z_FIXED) == Z_OK;
+    compressing_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_FIXED) == Z_OK;
     if (!compressing_) file_ = nullptr;
     write(replay_header_text(header));
     flush();

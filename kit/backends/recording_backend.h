@@ -52,8 +52,8 @@ private:
     std::FILE* file_;
     z_stream stream_{};
     bool compressing_ = false;
-    std::string waiting_;       // lines not compressed yet
-    double last_clock_ = 0.0;   // the last clock reading handed over
+    std::string waiting_;           // lines not compressed yet
+    double last_clock_ = 0.0;       // the last clock reading handed over
     ReplayClockSteps clock_steps_;  // the readings written as steps
     double flushed_at_ = -1e300;
     int marks_ = 0;

@@ -55,8 +55,8 @@ const ReplayRecord& ReplayBackend::take(ReplayKind kind, const char* what) {
         return inert_;
     }
     if (at_end()) {
-        stop(ReplayStop::Why::EndedEarly, "the recording ended early, after " + where() + ": the program asked for " +
-                                              std::string(what));
+        stop(ReplayStop::Why::EndedEarly,
+             "the recording ended early, after " + where() + ": the program asked for " + std::string(what));
     }
     const ReplayRecord& record = records_[next_];
     if (record.kind != kind) {
@@ -176,7 +176,8 @@ void ReplayBackend::mark(std::string_view note) {
     const auto theirs = mark_figures(recorded.text);
     const std::string week = figure(theirs, "week");
     const std::string year = figure(theirs, "year");
-    const std::string at = !week.empty() && !year.empty() ? "week " + week + " of year " + year : "line " + std::to_string(recorded.line);
+    const std::string at =
+        !week.empty() && !year.empty() ? "week " + week + " of year " + year : "line " + std::to_string(recorded.line);
     if (note != recorded.text) {
         std::string difference = "the mark '" + std::string(note) + "', recorded '" + recorded.text + "'";
         for (const auto& [name, value] : theirs) {

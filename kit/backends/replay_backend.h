@@ -59,7 +59,9 @@ public:
     void console_colour(int foreground, int background) override;
     void console_clear() override;
     void console_print_line(std::string_view line) override;
-    bool console_is_terminal() override { return take(ReplayKind::Terminal, "whether there is a terminal").number != 0; }
+    bool console_is_terminal() override {
+        return take(ReplayKind::Terminal, "whether there is a terminal").number != 0;
+    }
     void console_wait_key() override { take(ReplayKind::KeyWaitEnded, "a key in text mode"); }
     std::string display_failure() override { return take(ReplayKind::DisplayFailure, "why there is no display").text; }
     void console_print_error_line(std::string_view line) override;
@@ -70,7 +72,7 @@ private:
     // The next record, which must be of this kind; stops the replay otherwise.
     const ReplayRecord& take(ReplayKind kind, const char* what);
     [[noreturn]] void stop(ReplayStop::Why why, const std::string& message);
-    void watch_shown();          // Escape or a closed window stops a paced replay
+    void watch_shown();  // Escape or a closed window stops a paced replay
     void keep_pace(double recorded);
 
     const std::vector<ReplayRecord>& records_;

@@ -148,7 +148,7 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
     case 'K':
     case 'x':
         if (!count_is(0)) return bad("a record that takes no values given some");
-        record.kind = tag[0] == 'e' ? ReplayKind::NoEvent
+        record.kind = tag[0] == 'e'   ? ReplayKind::NoEvent
                       : tag[0] == 'w' ? ReplayKind::WaitEnded
                       : tag[0] == 'K' ? ReplayKind::KeyWaitEnded
                                       : ReplayKind::End;
@@ -161,8 +161,8 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
     case 'n':
     case 'j': {
         const bool count = tag[0] == 'n' || tag[0] == 'j';
-        const auto value = count_is(1) ? whole(w[1], count ? -kMaxDeviceCount : 0, count ? kMaxDeviceCount : 1)
-                                       : std::nullopt;
+        const auto value =
+            count_is(1) ? whole(w[1], count ? -kMaxDeviceCount : 0, count ? kMaxDeviceCount : 1) : std::nullopt;
         if (!value) return bad(count ? "a count out of range" : "a yes or no that is neither 0 nor 1");
         record.kind = static_cast<ReplayKind>(tag[0]);
         record.number = static_cast<double>(*value);
@@ -175,7 +175,8 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
         const auto text = unescaped(rest);
         if (!text) return bad("a broken escape");
         record.kind = tag[0] == 'f' ? ReplayKind::DisplayFailure : ReplayKind::Mark;
-        if (record.kind == ReplayKind::Mark && mark_figures(*text).empty()) return bad("a mark that is not names and values");
+        if (record.kind == ReplayKind::Mark && mark_figures(*text).empty())
+            return bad("a mark that is not names and values");
         record.text = *text;
         return record;
     }
@@ -189,7 +190,7 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
         const auto b = button ? whole(w[3], 0, kMaxButton) : std::optional<long long>(0);
         if (!x || !y || !b) return bad("a mouse event out of range");
         record.kind = ReplayKind::Event;
-        record.event.type = tag[0] == 'm' ? KitEvent::Type::MouseMove
+        record.event.type = tag[0] == 'm'   ? KitEvent::Type::MouseMove
                             : tag[0] == 'd' ? KitEvent::Type::MouseDown
                                             : KitEvent::Type::MouseUp;
         record.event.x = static_cast<int>(*x);
@@ -317,13 +318,15 @@ std::string replay_bare_line(ReplayKind kind) { return std::string(1, static_cas
 
 bool replay_text(std::string_view bytes, std::string& text, std::string& why) {
     text.clear();
-    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f || static_cast<unsigned char>(bytes[1]) != 0x8b) {
+    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f ||
+        static_cast<unsigned char>(bytes[1]) != 0x8b) {
         text = bytes;
         return true;
     }
 #if !defined(OSTMERE_REPLAY_GZIP)
-    why = "line 1: the recording is compressed, and this build reads plain text only (unpack it first: "
-          "zcat FILE > FILE.txt)";
+    why =
+        "line 1: the recording is compressed, and this build reads plain text only (unpack it first: "
+        "zcat FILE > FILE.txt)";
     return false;
 #else
     z_stream stream{};
@@ -396,7 +399,8 @@ std::variant<Replay, std::string> read_replay(std::string_view text) {
     if (!next_line(line)) return at_line(2, "the header ends early");
     {
         const std::vector<std::string_view> w = words(line);
-        if (w.size() != 3 || w[0] != "program" || w[1].empty() || w[2].empty()) return at_line(line_number, "no program line");
+        if (w.size() != 3 || w[0] != "program" || w[1].empty() || w[2].empty())
+            return at_line(line_number, "no program line");
         replay.header.program = w[1];
         replay.header.program_version = w[2];
     }

@@ -31,22 +31,22 @@ struct ReplayHeader {
 
 // What one line holds. The letters are the lines' first words.
 enum class ReplayKind : char {
-    Clock = 't',          // monotonic_seconds
-    TimeOfDay = 'c',      // seconds_since_midnight
-    NoEvent = 'e',        // next_event found nothing
-    Event = 'v',          // next_event handed an event (written as m, d, u, k, q or r)
-    WaitEnded = 'w',      // a wait returned
-    KeyWaitEnded = 'K',   // the text-mode key wait returned
-    Display = 'a',        // display_available
-    Mice = 'n',           // mouse_count
-    Joysticks = 'j',      // joystick_count
-    GraphicsOpened = 'g', // open_graphics
-    Sound = 's',          // sound_available
-    Terminal = 'i',       // console_is_terminal
-    DisplayFailure = 'f', // display_failure
-    MessageBox = 'b',     // show_message_box
-    Mark = '=',           // a mark of how the program stands
-    End = 'x',            // the session ended in order
+    Clock = 't',           // monotonic_seconds
+    TimeOfDay = 'c',       // seconds_since_midnight
+    NoEvent = 'e',         // next_event found nothing
+    Event = 'v',           // next_event handed an event (written as m, d, u, k, q or r)
+    WaitEnded = 'w',       // a wait returned
+    KeyWaitEnded = 'K',    // the text-mode key wait returned
+    Display = 'a',         // display_available
+    Mice = 'n',            // mouse_count
+    Joysticks = 'j',       // joystick_count
+    GraphicsOpened = 'g',  // open_graphics
+    Sound = 's',           // sound_available
+    Terminal = 'i',        // console_is_terminal
+    DisplayFailure = 'f',  // display_failure
+    MessageBox = 'b',      // show_message_box
+    Mark = '=',            // a mark of how the program stands
+    End = 'x',             // the session ended in order
 };
 
 struct ReplayRecord {
@@ -76,9 +76,9 @@ struct ReplayClockSteps {
 };
 std::string replay_clock_line(double seconds, ReplayClockSteps& steps);  // Clock, as a step where it can be
 std::string replay_event_line(const KitEvent& event);
-std::string replay_value_line(ReplayKind kind, long long value);  // the yes/no and count kinds
+std::string replay_value_line(ReplayKind kind, long long value);       // the yes/no and count kinds
 std::string replay_text_line(ReplayKind kind, std::string_view text);  // DisplayFailure, Mark
-std::string replay_bare_line(ReplayKind kind);                    // NoEvent, WaitEnded, KeyWaitEnded, End
+std::string replay_bare_line(ReplayKind kind);                         // NoEvent, WaitEnded, KeyWaitEnded, End
 
 // ---- reading ----------------------------------------------------------------
 // The whole file, or why it cannot be replayed: "line 12: ..." naming the

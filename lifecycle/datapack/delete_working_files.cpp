@@ -19,7 +19,8 @@ bool delete_working_files() {
         if (reason == ENOENT) {
             std::fprintf(stderr, "The working file %s was already gone.\n", path.c_str());
         } else {
-            std::fprintf(stderr, "The working file %s could not be deleted: %s.\n", path.c_str(), std::strerror(reason));
+            std::fprintf(stderr, "The working file %s could not be deleted: %s.\n", path.c_str(),
+                         std::strerror(reason));
         }
     }
     return all_deleted;

@@ -2,8 +2,8 @@
 #include "lifecycle/datapack/end_signals.h"
 
 #include <signal.h>
-#include <initializer_list>
 #include <unistd.h>
+#include <initializer_list>
 
 namespace {
 

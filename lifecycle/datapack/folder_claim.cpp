@@ -71,8 +71,7 @@ DataPackResult claim_folder_and_unpack(const std::string& pack_path, std::chrono
     // only ever unpacks the same files again.
     if (alone && !try_lock(folder, LOCK_SH)) {
         // Only a start can have slipped in; it holds the lock for its unpack.
-        while (::flock(folder, LOCK_SH) != 0 && errno == EINTR) {
-        }
+        while (::flock(folder, LOCK_SH) != 0 && errno == EINTR) {}
     }
     drop(held_folder);
     held_folder = folder;

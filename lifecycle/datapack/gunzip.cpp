@@ -36,7 +36,8 @@ std::string zlib_reason(const z_stream& stream, int status) {
 
 std::string gunzip_whole(std::string_view packed, std::size_t max_out, std::string& out) {
     out.clear();
-    if (packed.size() < 2 || static_cast<unsigned char>(packed[0]) != 0x1f || static_cast<unsigned char>(packed[1]) != 0x8b) {
+    if (packed.size() < 2 || static_cast<unsigned char>(packed[0]) != 0x1f ||
+        static_cast<unsigned char>(packed[1]) != 0x8b) {
         return "it is not a gzip-compressed archive";
     }
     Inflater inflater;

@@ -10,9 +10,9 @@
 #include <array>
 #include <string>
 
-#include "lifecycle/datapack/data_pack.h"
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "lifecycle/datapack/data_pack.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
         const std::string name(kWorkingFiles[i]);
         FileRead file = read_regular_file(kPreloadedFolder + name, static_cast<std::size_t>(kMaxWorkingFileBytes));
         if (!file.ok()) {
-            result.message = pack_name + (file.missing ? " has no " + name + " in it." : " holds " + name +
-                                                                                           " in a form not used: " +
-                                                                                           file.error + ".");
+            result.message = pack_name + (file.missing ? " has no " + name + " in it."
+                                                       : " holds " + name + " in a form not used: " + file.error + ".");
             return result;
         }
         bytes[i] = std::move(file.bytes);

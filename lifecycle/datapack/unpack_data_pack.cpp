@@ -15,11 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "lifecycle/datapack/data_pack.h"
-#include "lifecycle/datapack/gunzip.h"
 #include "files/file_reading.h"
 #include "files/file_writing.h"
 #include "files/held_signals.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/gunzip.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ std::string take_entry(struct archive* a, struct archive_entry* entry, PackConte
     } else {
         const std::string too_large =
             "holds " + name + " larger than " + std::to_string(kMaxWorkingFileBytes) + " bytes, too large for it";
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > kMaxWorkingFileBytes) return skip(too_large);
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > kMaxWorkingFileBytes)
+            return skip(too_large);
         std::string data, damage;
         if (!read_entry_data(a, data, damage)) return damage.empty() ? skip(too_large) : damage;
         pack.bytes[static_cast<std::size_t>(index)] = std::move(data);
@@ -138,7 +139,8 @@ std::string write_working_files(const PackContents& pack) {
         const std::string name(kWorkingFiles[i]);
         struct stat info {};
         existed[i] = ::lstat(name.c_str(), &info) == 0;
-        if (existed[i] && S_ISDIR(info.st_mode)) return name + " cannot be written in this folder: a folder of that name is in the way";
+        if (existed[i] && S_ISDIR(info.st_mode))
+            return name + " cannot be written in this folder: a folder of that name is in the way";
     }
     std::array<StagedFile, kWorkingFileCount> staged{};
     const auto discard_all = [&] {
@@ -170,7 +172,8 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
     const std::string pack_name = "the data pack " + pack_path;
     const FileRead file = read_regular_file(pack_path, kMaxDataPackBytes);
     if (!file.ok()) {
-        result.message = pack_name + (file.missing ? " is missing from this folder." : " cannot be read: " + file.error + ".");
+        result.message =
+            pack_name + (file.missing ? " is missing from this folder." : " cannot be read: " + file.error + ".");
         return result;
     }
     std::string tar;
@@ -189,7 +192,8 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
     for (std::size_t i = 0; i < kWorkingFileCount; ++i) {
         if (pack.present[i]) continue;
         const std::string& refused = pack.refused[i];
-        result.message = pack_name + " " + (refused.empty() ? "has no " + std::string(kWorkingFiles[i]) + " in it" : refused) + ".";
+        result.message =
+            pack_name + " " + (refused.empty() ? "has no " + std::string(kWorkingFiles[i]) + " in it" : refused) + ".";
         return result;
     }
     if (std::string failure = write_working_files(pack); !failure.empty()) {

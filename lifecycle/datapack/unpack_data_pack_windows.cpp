@@ -46,7 +46,8 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
     const std::string pack_name = "the data pack " + pack_path;
     const FileRead pack = read_regular_file(pack_path, kMaxDataPackBytes);
     if (!pack.ok()) {
-        result.message = pack_name + (pack.missing ? " is missing from this folder." : " cannot be read: " + pack.error + ".");
+        result.message =
+            pack_name + (pack.missing ? " is missing from this folder." : " cannot be read: " + pack.error + ".");
         return result;
     }
     const std::string shipped = program_folder() + kShippedFolder;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "kit/kit.h"
 #include "kit/backends/recording_backend.h"
+#include "kit/kit.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "files/file_writing.h"
-#include "kit/kit.h"
 #include "kit/backends/replay_backend.h"
+#include "kit/kit.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
@@ -106,7 +106,8 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     if (!save_to.empty() && std::filesystem::exists(scratch.path() / kSavedGame)) {
         std::filesystem::copy_file(scratch.path() / kSavedGame, save_to,
                                    std::filesystem::copy_options::overwrite_existing, error);
-        if (error) status = say(program.name, "cannot copy the saved game to '" + save_to.string() + "': " + error.message());
+        if (error)
+            status = say(program.name, "cannot copy the saved game to '" + save_to.string() + "': " + error.message());
     }
     const std::string figures = program.figures();
     const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks of " : std::string();

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "kit/backend.h"
-#include "options/command_line.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "options/command_line.h"
 
 inline constexpr OptionSpec kSessionOptionSpecs[] = {
     {"--record", "FILE", "play as usual and record the session to FILE"},
@@ -32,12 +32,12 @@ struct SessionOptions {
 std::variant<SessionOptions, std::string> session_options(const CommandLine& line);
 
 struct SessionProgram {
-    std::string_view name;                  // "ostmere"
-    std::function<int()> run;               // start to end on the kit's backend; the exit status
-    std::function<void()> shut_down;        // after a replay stopped midway: text mode, working files gone
-    std::function<std::string()> ending;    // how a run that returned ended ("the player left")
-    std::function<std::string()> figures;   // what the end shows ("colony hash 0123..."), "" for nothing
-    bool plays_weeks = true;                // the summary counts the weeks (the marks)
+    std::string_view name;                 // "ostmere"
+    std::function<int()> run;              // start to end on the kit's backend; the exit status
+    std::function<void()> shut_down;       // after a replay stopped midway: text mode, working files gone
+    std::function<std::string()> ending;   // how a run that returned ended ("the player left")
+    std::function<std::string()> figures;  // what the end shows ("colony hash 0123..."), "" for nothing
+    bool plays_weeks = true;               // the summary counts the weeks (the marks)
 };
 
 // Runs the program over `real`, every value it hands the kit written to `path`.

@@ -73,7 +73,8 @@ std::string refusal(const ReplayHeader& header, std::string_view program, const 
     }
     const auto here = pack_checksum(pack);
     if (!here) {
-        return "there is no data pack " + pack + (pack == kDataPackFile ? " in this folder" : "") + " to replay it with";
+        return "there is no data pack " + pack + (pack == kDataPackFile ? " in this folder" : "") +
+               " to replay it with";
     }
     if (*here != header.pack_checksum) {
         return "it was recorded with another data pack (checksum " + header.pack_checksum + ", this one " + *here + ")";

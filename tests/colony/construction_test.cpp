@@ -39,14 +39,15 @@ TEST(ConstructionPoints, OnePerLaborerWhileToolsLastThenAtMostOneMore) {
         {7, 100, 7}, {7, 3, 4}, {0, 100, 0}, {3, 0, 0}, {1, 1, 1}, {5, 2, 2}, {10, 1000, 10}, {6, 5, 6}, {500, 60, 60},
     };
     for (const PointsCase& c : cases) {
-        EXPECT_EQ(construction_points(c.laborers, c.tools), c.points) << c.laborers << " laborers, " << c.tools << " tools";
+        EXPECT_EQ(construction_points(c.laborers, c.tools), c.points)
+            << c.laborers << " laborers, " << c.tools << " tools";
     }
 }
 
 struct PassCase {
     const char* what;
     int points;
-    int houses;            // at stage 1, slots 2..
+    int houses;  // at stage 1, slots 2..
     std::int32_t tools;
     std::vector<int> stages;  // of the houses afterwards
     std::string advice;
@@ -65,13 +66,15 @@ TEST(BuildingPass, PointsGoToTheBuildingsInSlotOrderOneStageEach) {
         SCOPED_TRACE(c.what);
         ColonyState state = empty_colony();
         state.tools = c.tools;
-        for (int h = 0; h < c.houses; ++h) add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h), 2, 1);
+        for (int h = 0; h < c.houses; ++h)
+            add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h), 2, 1);
         TurnQuantities q;
         q.construction_points = c.points;
         Random random(1);
         RecordingView view;
         building_pass(state, q, random, view);
-        for (int h = 0; h < c.houses; ++h) EXPECT_EQ(state.buildings[static_cast<std::size_t>(2 + h)].stage, c.stages[static_cast<std::size_t>(h)]);
+        for (int h = 0; h < c.houses; ++h)
+            EXPECT_EQ(state.buildings[static_cast<std::size_t>(2 + h)].stage, c.stages[static_cast<std::size_t>(h)]);
         EXPECT_EQ(state.advice_codes, c.advice);
         EXPECT_EQ(state.tools, c.tools_after);
     }
@@ -134,7 +137,7 @@ TEST(BuildingPass, TheFirstTownCenterRaisesTheRates) {
     RecordingView view;
     building_pass(state, q, random, view);
     EXPECT_EQ(state.built_town_centers, 1);
-    const std::int32_t rates[] = {state.rate_rocks, state.rate_wood, state.rate_cotton, state.rate_fruit,
+    const std::int32_t rates[] = {state.rate_rocks, state.rate_wood,  state.rate_cotton, state.rate_fruit,
                                   state.rate_grain, state.rate_spare, state.rate_tools};
     const std::int32_t expected[] = {75, 50, 25, 7, 25, 7, 15};
     for (int r = 0; r < 7; ++r) EXPECT_EQ(rates[r], expected[r]) << r;
@@ -238,7 +241,8 @@ TEST(Planting, NothingIsPlantedWithoutRoomOrGround) {
         SCOPED_TRACE(c.what);
         ColonyState state = empty_colony();
         if (c.fill_trees) {
-            for (int t = 5; t <= kMaxTrees; ++t) state.trees[static_cast<std::size_t>(t)] = FruitTree{TreeKind::Apple, 30, 20, 5, 0, 1};
+            for (int t = 5; t <= kMaxTrees; ++t)
+                state.trees[static_cast<std::size_t>(t)] = FruitTree{TreeKind::Apple, 30, 20, 5, 0, 1};
         }
         if (c.clear_ground) {
             for (int r = 14; r <= 24; ++r) {

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool is_vowel(char c) { return std::string_view("aeiou").find(static_cast<char>(std::tolower(c))) != std::string_view::npos; }
+bool is_vowel(char c) {
+    return std::string_view("aeiou").find(static_cast<char>(std::tolower(c))) != std::string_view::npos;
+}
 bool is_consonant(char c) {
     return std::string_view("bcdfghjklmnpqrstvwxyz").find(static_cast<char>(std::tolower(c))) != std::string_view::npos;
 }
@@ -31,7 +33,8 @@ TEST(MakeName, FollowsOneOfThreePatternsWithOnlyTheFirstLetterUpper) {
         const std::string name = make_name(random);
         ASSERT_TRUE(name.size() == 4 || name.size() == 5) << name;
         EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
-        for (std::size_t k = 1; k < name.size(); ++k) EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[k]))) << name;
+        for (std::size_t k = 1; k < name.size(); ++k)
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[k]))) << name;
         const std::string s = shape(name);
         EXPECT_TRUE(s == "cvcvc" || s == "vcvc" || s == "cvcv") << name;
         shapes.insert(s);

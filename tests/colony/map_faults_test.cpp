@@ -2,8 +2,8 @@
 // The island map file from a hostile folder, and the promise that ties it to
 // the saved game: every map the reader accepts is saved and loaded back.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

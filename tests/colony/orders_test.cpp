@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         OccupationCase{"SeamstressWithPlant", Occupation::Seamstress, BuildingKind::Plant, OccupationOutcome::Given},
         OccupationCase{"CraftswomanWithoutPlant", Occupation::Craftswoman, BuildingKind::None,
                        OccupationOutcome::BuildingMissing},
-        OccupationCase{"CraftswomanWithPlant", Occupation::Craftswoman, BuildingKind::Plant,
-                       OccupationOutcome::Given}),
+        OccupationCase{"CraftswomanWithPlant", Occupation::Craftswoman, BuildingKind::Plant, OccupationOutcome::Given}),
     [](const auto& info) { return info.param.name; });
 
 TEST(OccupationOrderTarget, OnlyWomenOfThePopulationCanBeGivenWork) {
@@ -146,8 +145,7 @@ TEST_P(PlacementOrder, IsPlacedOnlyWhenPaidForOnOpenLandIntoAFreeSlot) {
     for (int k = 1; k <= 8; ++k) {
         const auto kind = static_cast<BuildingKind>(k);
         const int added = (kind == c.kind && at_once) ? 1 : 0;
-        EXPECT_EQ(*building_tally(state, kind), *building_tally(before, kind) + added)
-            << "tally of kind " << k;
+        EXPECT_EQ(*building_tally(state, kind), *building_tally(before, kind) + added) << "tally of kind " << k;
     }
 }
 
@@ -164,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TempleOnFourOpenTiles", BuildingKind::Temple, 22, 8, 8000, 3500, 3, kPlaced},
         PlacementCase{"TownCenterIntoTheLastSlot", BuildingKind::TownCenter, 13, 12, 7000, 3000, 239, kPlaced},
         // Refused on the price: short by one rock or one piece of wood.
-        PlacementCase{"FountainShortOfRocks", BuildingKind::Fountain, 14, 3, 499, 9999, 3,
-                      PlacementOutcome::CannotPay},
+        PlacementCase{"FountainShortOfRocks", BuildingKind::Fountain, 14, 3, 499, 9999, 3, PlacementOutcome::CannotPay},
         PlacementCase{"WellShortOfWood", BuildingKind::Well, 14, 3, 9999, 99, 3, PlacementOutcome::CannotPay},
         PlacementCase{"TempleShortOfRocks", BuildingKind::Temple, 22, 8, 7999, 3500, 3, PlacementOutcome::CannotPay},
         // Refused on the land: any tile of the footprint not open land.
@@ -177,10 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"ChildCenterWhoseLowerRowIsTheTemple", BuildingKind::ChildCenter, 21, 7, 9999, 9999, 3,
                       PlacementOutcome::LandNotFree},
         PlacementCase{"HouseOnAPath", BuildingKind::House, 10, 5, 9999, 9999, 3, PlacementOutcome::LandNotFree},
-        PlacementCase{"PlantAtTheLastColumn", BuildingKind::Plant, 32, 5, 9999, 9999, 3,
-                      PlacementOutcome::LandNotFree},
-        PlacementCase{"TempleAtTheLastRow", BuildingKind::Temple, 13, 24, 9999, 9999, 3,
-                      PlacementOutcome::LandNotFree},
+        PlacementCase{"PlantAtTheLastColumn", BuildingKind::Plant, 32, 5, 9999, 9999, 3, PlacementOutcome::LandNotFree},
+        PlacementCase{"TempleAtTheLastRow", BuildingKind::Temple, 13, 24, 9999, 9999, 3, PlacementOutcome::LandNotFree},
         PlacementCase{"HouseOffTheMap", BuildingKind::House, 0, 5, 9999, 9999, 3, PlacementOutcome::LandNotFree},
         // Refused on the slots: all 240 in use.
         PlacementCase{"FountainWithEverySlotInUse", BuildingKind::Fountain, 14, 3, 9999, 9999, 240,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "numbers/rounding.h"
 #include "colony/wrapping.h"
+#include "numbers/rounding.h"
 
 namespace {
 
@@ -14,8 +14,12 @@ struct RealCase {
 
 TEST(Rounding, IntFloorsAndNearestRoundsHalfToEven) {
     const RealCase cases[] = {
-        {2.5, 2, 2},   {3.5, 3, 4},   {-2.5, -3, -2}, {-0.5, -1, 0}, {0.5, 0, 0},  {1.5, 1, 2},
-        {4.67, 4, 5},  {-3.2, -4, -3}, {7.0, 7, 7},    {68.5, 68, 68}, {67.5, 67, 68}, {0.49999999, 0, 0},
+        {2.5, 2, 2},    {3.5, 3, 4},
+        {-2.5, -3, -2}, {-0.5, -1, 0},
+        {0.5, 0, 0},    {1.5, 1, 2},
+        {4.67, 4, 5},   {-3.2, -4, -3},
+        {7.0, 7, 7},    {68.5, 68, 68},
+        {67.5, 67, 68}, {0.49999999, 0, 0},
         {-7.0, -7, -7}, {1e12 + 0.5, 1000000000000, 1000000000000},
     };
     for (const RealCase& c : cases) {
@@ -35,7 +39,7 @@ TEST(Rounding, RatiosRoundExactly) {
         {2055, 30, 68, 68},  // 61 tools + 7.5: the half goes to the even whole
         {2025, 30, 67, 68},  // 60 + 7.5
         {140, 30, 4, 5},     // 4.67
-        {7, 2, 3, 4},        {5, 2, 2, 2},  {-5, 2, -3, -2}, {-7, 3, -3, -2}, {120, 30, 4, 4}, {0, 7, 0, 0},
+        {7, 2, 3, 4},       {5, 2, 2, 2}, {-5, 2, -3, -2}, {-7, 3, -3, -2}, {120, 30, 4, 4}, {0, 7, 0, 0},
     };
     for (const RatioCase& c : cases) {
         EXPECT_EQ(floor_div(c.a, c.b), c.floor) << c.a << "/" << c.b;

@@ -4,15 +4,15 @@
 // files that are not files. The earlier save survives byte for byte and no
 // temporary file is ever left.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -212,7 +212,8 @@ TEST(SaveFaults, AFolderThatCannotBeWrittenKeepsTheEarlierSave) {
     if (!locked) GTEST_SKIP() << "the folder cannot be made read-only here";
     EXPECT_FALSE(saved);
     EXPECT_TRUE(why.find("Permission denied") != std::string::npos ||
-                why.find("Operation not permitted") != std::string::npos) << why;
+                why.find("Operation not permitted") != std::string::npos)
+        << why;
     EXPECT_EQ(read_bytes(path), earlier);
     EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"OSTMERE.SAV"});
 }
@@ -292,7 +293,7 @@ struct DamagedLine {
     const char* label;
     int line;  // the line to replace; 0: one line added; below 0: that many bytes cut off the end
     const char* replacement;
-    const char* expected;   // the reason, after "OSTMERE.SAV "
+    const char* expected;  // the reason, after "OSTMERE.SAV "
 };
 void PrintTo(const DamagedLine& c, std::ostream* out) { *out << c.label; }
 
@@ -327,14 +328,14 @@ TEST_P(DamagedSaveMessage, NamesTheLineAndTheItem) {
 // its last 38 bytes are the lines of clothes (489) to first_birth_mark (494).
 INSTANTIATE_TEST_SUITE_P(
     Items, DamagedSaveMessage,
-    ::testing::Values(
-        DamagedLine{"AgeOutOfRange", 29, " 40000 ", "line 29: age 40000 is out of range"},
-        DamagedLine{"WeekNotANumber", 25, " x ", "line 25: week \" x \" is not a number"},
-        DamagedLine{"SkillOutOfRange", 31, " 11 ", "line 31: skill2 11 is out of range"},
-        DamagedLine{"MapRowWithAControlCharacter", 3, "EE\tEE", "line 3: map row 3 holds byte 9, which is not a printable character"},
-        DamagedLine{"BlankName", 28, "     ", "line 28: name is blank"},
-        DamagedLine{"ExtraLine", 0, " 0 ", "line 495: there is more after first_birth_mark"},
-        DamagedLine{"CutShort", -38, "", "line 489: the file ends before clothes"}),
+    ::testing::Values(DamagedLine{"AgeOutOfRange", 29, " 40000 ", "line 29: age 40000 is out of range"},
+                      DamagedLine{"WeekNotANumber", 25, " x ", "line 25: week \" x \" is not a number"},
+                      DamagedLine{"SkillOutOfRange", 31, " 11 ", "line 31: skill2 11 is out of range"},
+                      DamagedLine{"MapRowWithAControlCharacter", 3, "EE\tEE",
+                                  "line 3: map row 3 holds byte 9, which is not a printable character"},
+                      DamagedLine{"BlankName", 28, "     ", "line 28: name is blank"},
+                      DamagedLine{"ExtraLine", 0, " 0 ", "line 495: there is more after first_birth_mark"},
+                      DamagedLine{"CutShort", -38, "", "line 489: the file ends before clothes"}),
     [](const ::testing::TestParamInfo<DamagedLine>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -14,7 +14,13 @@ float stepped(float from, float step, int times) {
 
 TEST(SaveNumbers, IntegersAreSignOrBlankDigitsBlank) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {5, " 5 "}, {-1, "-1 "}, {2500, " 2500 "}, {0, " 0 "}, {-32768, "-32768 "}, {500000, " 500000 "}, {2147483647, " 2147483647 "},
+        {5, " 5 "},
+        {-1, "-1 "},
+        {2500, " 2500 "},
+        {0, " 0 "},
+        {-32768, "-32768 "},
+        {500000, " 500000 "},
+        {2147483647, " 2147483647 "},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(format_integer(value), text);
 }
@@ -44,11 +50,26 @@ TEST(SaveNumbers, SinglesHaveAtMostSevenSignificantDigits) {
 
 TEST(SaveNumbers, IntegerItemsReadUpToABlankOrComma) {
     const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {" 5 ", 5},       {"-1 ", -1},      {"5", 5},         {"   12,3", 12},   {"+7", 7},        {" 0 ", 0},
-        {" 007 ", 7},     {"-32768 ", -32768}, {" 32767 x", 32767},
-        {"", std::nullopt}, {"   ", std::nullopt}, {"x", std::nullopt}, {" 1.5 ", std::nullopt}, {"5a", std::nullopt},
-        {"-", std::nullopt}, {" 32768 ", std::nullopt}, {"-32769", std::nullopt}, {"99999999999999999999999", std::nullopt},
-        {",5", std::nullopt}, {"\t5", std::nullopt},
+        {" 5 ", 5},
+        {"-1 ", -1},
+        {"5", 5},
+        {"   12,3", 12},
+        {"+7", 7},
+        {" 0 ", 0},
+        {" 007 ", 7},
+        {"-32768 ", -32768},
+        {" 32767 x", 32767},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"x", std::nullopt},
+        {" 1.5 ", std::nullopt},
+        {"5a", std::nullopt},
+        {"-", std::nullopt},
+        {" 32768 ", std::nullopt},
+        {"-32769", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {",5", std::nullopt},
+        {"\t5", std::nullopt},
     };
     for (const auto& [line, value] : cases) EXPECT_EQ(read_integer(line, -32768, 32767), value) << "'" << line << "'";
 }
@@ -68,8 +89,16 @@ TEST(SaveNumbers, SingleItemsReadPlainAndExponentForms) {
         {"1E-08", 1e-8f},
         {"1e+2", 100.0f},
         {"-.5", -0.5f},
-        {"", std::nullopt}, {".", std::nullopt}, {"E5", std::nullopt}, {"1E", std::nullopt}, {"1E+", std::nullopt},
-        {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"1e99", std::nullopt}, {"1x", std::nullopt}, {"--1", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"E5", std::nullopt},
+        {"1E", std::nullopt},
+        {"1E+", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e99", std::nullopt},
+        {"1x", std::nullopt},
+        {"--1", std::nullopt},
     };
     for (const auto& [line, value] : cases) EXPECT_EQ(read_single(line), value) << "'" << line << "'";
 }

@@ -14,7 +14,8 @@ constexpr int kColonies = 300;
 
 std::vector<std::size_t> line_starts(const std::string& text) {
     std::vector<std::size_t> starts{0};
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) starts.push_back(at + 2);
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        starts.push_back(at + 2);
     starts.pop_back();  // the end of the text
     return starts;
 }
@@ -65,7 +66,8 @@ TEST(SavedGameProperty, AFileCutShortOrWithABadNumberIsRefused) {
         std::size_t number_line = 0;
         do {
             number_line = 24 + static_cast<std::size_t>(random.d(static_cast<int>(starts.size()) - 24)) - 1;
-        } while (number_line >= 27 && number_line < 27 + 11 * static_cast<std::size_t>(n) && (number_line - 27) % 11 == 0);
+        } while (number_line >= 27 && number_line < 27 + 11 * static_cast<std::size_t>(n) &&
+                 (number_line - 27) % 11 == 0);
         const std::size_t end = text.find("\r\n", starts[number_line]);
         std::string bad = text;
         bad.replace(starts[number_line], end - starts[number_line], random.d(2) == 1 ? " x " : "");

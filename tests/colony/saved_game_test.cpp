@@ -52,14 +52,15 @@ TEST(SavedGame, ANewGamesFileStartsWithTheMapThenTheCalendarAndTheFounders) {
     const std::string text = saved_game_text(state);
     const std::vector<std::string> lines = lines_of(text);
     ASSERT_EQ(lines.size(), 24u + 3 + 11 * 20 + 1 + 6 * 1 + 222 + 7 + 8 + 3);
-    for (int r = 1; r <= 24; ++r) EXPECT_EQ(lines[static_cast<std::size_t>(r - 1)], state.map_rows.rows[static_cast<std::size_t>(r)]);
+    for (int r = 1; r <= 24; ++r)
+        EXPECT_EQ(lines[static_cast<std::size_t>(r - 1)], state.map_rows.rows[static_cast<std::size_t>(r)]);
     EXPECT_EQ(lines[24], " 1 ");
     EXPECT_EQ(lines[25], " 0 ");
     EXPECT_EQ(lines[26], " 20 ");
     EXPECT_EQ(lines[27].size(), 5u);  // all 5 characters, a trailing blank included
     EXPECT_EQ(lines[27], std::string(state.women[1].name_text()));
     EXPECT_EQ(lines[28], " " + std::to_string(state.women[1].age) + " ");
-    EXPECT_EQ(lines[27 + 11 * 19 + 8], " 10 ");   // the last founder's years since birth
+    EXPECT_EQ(lines[27 + 11 * 19 + 8], " 10 ");  // the last founder's years since birth
     EXPECT_EQ(lines[27 + 11 * 18 + 8], "-100 ");
     const std::size_t m = 27 + 220;
     EXPECT_EQ(lines[m], " 1 ");
@@ -130,8 +131,8 @@ TEST(SavedGame, ABirthRateLoweredOnceIsWrittenAsPointNine) {
 TEST(SavedGame, ReadsTheFormsAReaderOfTheFormatAccepts) {
     const ColonyState state = new_game();
     std::vector<std::string> lines = lines_of(saved_game_text(state));
-    lines[24] = "1";                // week without its blanks
-    lines[25] = "   0,";            // leading blanks, a comma
+    lines[24] = "1";      // week without its blanks
+    lines[25] = "   0,";  // leading blanks, a comma
     lines[28] += "  ";
     lines[lines.size() - 2] = "9.999993E-02";
     std::string text = join(lines);
@@ -173,7 +174,9 @@ TEST(SavedGame, ADamagedFileChangesNothing) {
         {"women_count one fewer", 26, " 19 "},
         {"a blank name", kWoman1, "     "},
         {"a name of 6 letters", kWoman1, "Abcdef"},
-        {"a control character in a name", kWoman1, "Ab\x01" "de"},
+        {"a control character in a name", kWoman1,
+         "Ab\x01"
+         "de"},
         {"age below 0", kWoman1 + 1, "-1 "},
         {"skill1 0", kWoman1 + 2, " 0 "},
         {"skill2 11", kWoman1 + 3, " 11 "},
@@ -214,7 +217,9 @@ TEST(SavedGame, ADamagedFileChangesNothing) {
         {"a map row missing", 3, nullptr},
         {"an extra line", last + 1, " 0 "},
         {"an empty line at the end", last + 1, ""},
-        {"a map row with a control character", 0, "EE\x7f" "EE"},
+        {"a map row with a control character", 0,
+         "EE\x7f"
+         "EE"},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,7 +277,8 @@ TEST(SavedGameFile, SaveThenLoad) {
     saved.week = 18;
     ASSERT_TRUE(save_game(saved, path));
     EXPECT_EQ(read_bytes(path), saved_game_text(saved));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(SavedGameFile, LoadingWithoutASaveChangesNothingAndCreatesNothing) {
@@ -317,7 +323,8 @@ TEST(SavedGameFile, AFailedSaveKeepsTheEarlierOne) {
     ::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(saved);
     EXPECT_EQ(read_bytes(path), earlier);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
 
     // A folder that does not exist, and a target that is a folder.
     EXPECT_FALSE(save_game(first, folder.file("missing/OSTMERE.SAV")));

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ostmere-sim end to end: its output lines, its saved games and its refusals.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <regex>
 #include <sstream>
@@ -176,7 +175,8 @@ TEST(Sim, RefusesBadArgumentsAndFilesWithOneLineAndStatusTwo) {
 
 TEST(Sim, AFailedSaveIsReported) {
     TempFolder folder;
-    const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such/folder.sav")});
+    const SimRun run =
+        run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such/folder.sav")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(lines(run.err).size(), 1u);
 }
@@ -192,11 +192,12 @@ TEST(Sim, SpecialAndDamagedFilesAreRefusedAtOnceWithTheirReason) {
     std::filesystem::create_directory(folder.file("folder"));
     ASSERT_EQ(::mkfifo(folder.file("fifo").c_str(), 0600), 0);
     write_bytes(folder.file("empty.sav"), "");
-    write_bytes(folder.file("nul.map"), std::string("EE\0E\r\n", 6) + [] {
-        std::string rows;
-        for (int r = 2; r <= 24; ++r) rows += "EEEE\r\n";
-        return rows;
-    }());
+    write_bytes(
+        folder.file("nul.map"), std::string("EE\0E\r\n", 6) + [] {
+            std::string rows;
+            for (int r = 2; r <= 24; ++r) rows += "EEEE\r\n";
+            return rows;
+        }());
     struct Case {
         std::vector<std::string> args;
         std::string expected;  // the whole message line
@@ -244,7 +245,8 @@ TEST(Sim, ARefusedSaveNamesTheLineAndTheItem) {
 
 TEST(Sim, AFailedSaveNamesTheReason) {
     TempFolder folder;
-    const SimRun run = run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such.sav")});
+    const SimRun run =
+        run_sim(folder, {"--weeks", "1", "--map", fixture_map_path(), "--save", folder.file("no/such.sav")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "ostmere-sim: cannot save to " + folder.file("no/such.sav") + ": No such file or directory\n");
 }

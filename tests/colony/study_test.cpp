@@ -79,8 +79,8 @@ const char* const kHeader =
 
 TEST(Study, RunsCsvIsTheSameForOneThreadAndForFour) {
     TempFolder folder;
-    const std::vector<std::string> plan{"--runs", "24", "--years", "25", "--player", "sensible",
-                                        "--seed", "900", "--no-charts"};
+    const std::vector<std::string> plan{"--runs",   "24",     "--years", "25",         "--player",
+                                        "sensible", "--seed", "900",     "--no-charts"};
     std::vector<std::string> one = plan, four = plan;
     one.insert(one.end(), {"--threads", "1"});
     four.insert(four.end(), {"--threads", "4"});
@@ -144,19 +144,18 @@ TEST(Study, RunsCsvHeaderAndRowsParseAndAddUp) {
 
 TEST(Study, IdleColoniesAreAllLostAndTheSummarySaysSo) {
     TempFolder folder;
-    const Ran ran = study(folder, folder.file("s"), {"--runs", "10", "--years", "5", "--player", "idle", "--no-charts"});
+    const Ran ran =
+        study(folder, folder.file("s"), {"--runs", "10", "--years", "5", "--player", "idle", "--no-charts"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const std::string summary = read_bytes(folder.file("s/summary.txt"));
     EXPECT_EQ(ran.out, summary);
-    EXPECT_NE(summary.find("lost (no woman left): 100.0% (10 of 10; 95% interval 72.2% to 100.0%)"),
-              std::string::npos)
+    EXPECT_NE(summary.find("lost (no woman left): 100.0% (10 of 10; 95% interval 72.2% to 100.0%)"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("won (500 women):     0.0% (0 of 10;"), std::string::npos) << summary;
     EXPECT_NE(summary.find("years to win:        none"), std::string::npos) << summary;
     EXPECT_NE(summary.find("years to be lost:    median 1, quartiles 1 and 1"), std::string::npos) << summary;
     // Fruit, grain and water all last 25 weeks; fruit is brought back to 0 first.
-    EXPECT_NE(summary.find("the stock that ran out first most often: fruit (in 10 of 10 colonies)"),
-              std::string::npos)
+    EXPECT_NE(summary.find("the stock that ran out first most often: fruit (in 10 of 10 colonies)"), std::string::npos)
         << summary;
     const std::vector<std::string> lines = split(read_bytes(folder.file("s/runs.csv")), '\n');
     ASSERT_EQ(lines.size(), 1u + 10u * 2u + 1u) << "the start and the year it was lost";
@@ -166,9 +165,10 @@ TEST(Study, IdleColoniesAreAllLostAndTheSummarySaysSo) {
 TEST(Study, StartsEveryRunFromASavedGameWhenGivenOne) {
     TempFolder folder;
     ASSERT_TRUE(save_game(stable_colony(), folder.file("crowded.sav")));
-    std::vector<std::string> words{OSTMERE_SIM_PATH, "study", "--load", folder.file("crowded.sav"), "--runs", "3",
-                                   "--years", "2", "--player", "idle", "--birth-rate", "0.5", "--no-charts",
-                                   "--out", folder.file("s")};
+    std::vector<std::string> words{OSTMERE_SIM_PATH, "study", "--load",        folder.file("crowded.sav"),
+                                   "--runs",         "3",     "--years",       "2",
+                                   "--player",       "idle",  "--birth-rate",  "0.5",
+                                   "--no-charts",    "--out", folder.file("s")};
     const Ran ran = spawn(folder, words);
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_NE(ran.out.find("from the saved game "), std::string::npos) << ran.out;
@@ -204,7 +204,8 @@ TEST_P(StudyRefuses, WithOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Study, StudyRefuses,
     ::testing::Values(
-        Refusal{"UnknownPlayer", {"--runs", "1", "--years", "1", "--player", "lazy", "--out", "x"},
+        Refusal{"UnknownPlayer",
+                {"--runs", "1", "--years", "1", "--player", "lazy", "--out", "x"},
                 "--player needs one of idle, sensible, not 'lazy'"},
         Refusal{"NoOut", {"--runs", "1", "--years", "1", "--player", "idle"}, "--out are needed"},
         Refusal{"NoRuns", {"--runs", "0", "--years", "1", "--player", "idle", "--out", "x"}, "--runs needs"},
@@ -277,9 +278,7 @@ constexpr std::uint8_t kBand[3] = {0xa6, 0xc8, 0xe8};
 TEST(StudyCharts, AreDrawnFromTheCsvAloneWithTheirBands) {
     TempFolder folder;
     if (!matplotlib_present(folder)) GTEST_SKIP() << OSTMERE_PYTHON3 << " has no matplotlib (python3-matplotlib)";
-    {
-        std::ofstream(folder.file("runs.csv")) << spread_runs_csv();
-    }
+    { std::ofstream(folder.file("runs.csv")) << spread_runs_csv(); }
     const Ran ran = spawn(folder, {OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, folder.path().string()});
     ASSERT_EQ(ran.status, 0) << ran.err;
 

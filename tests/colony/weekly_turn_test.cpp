@@ -174,8 +174,8 @@ TEST(WeeklyTurn, TheLastFounderGivesTheFirstBirthAtTheSecondNewYear) {
 struct EndCase {
     const char* what;
     int women;
-    int births;      // women due to give birth at the new year
-    int dying;       // women without health
+    int births;  // women due to give birth at the new year
+    int dying;   // women without health
     TurnResult result;
     int women_after;
 };
@@ -196,7 +196,9 @@ TEST(WeeklyTurn, TheYearsEndDecidesTheGame) {
         add_women(state, c.women, make_woman(30, Occupation::Civilian));
         for (int i = 1; i <= c.births; ++i) state.women[static_cast<std::size_t>(i)].years_since_birth = 20;
         for (int i = 1; i <= c.dying; ++i) state.women[static_cast<std::size_t>(c.women + 1 - i)].health = 0;
-        for (int h = 0; h < 80; ++h) add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h % 20), static_cast<std::int16_t>(2 + h / 20), 5);
+        for (int h = 0; h < 80; ++h)
+            add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h % 20),
+                         static_cast<std::int16_t>(2 + h / 20), 5);
         Random random(1);
         RecordingView view;
         EXPECT_EQ(weekly_turn(state, random, view), c.result);

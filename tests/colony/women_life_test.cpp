@@ -15,7 +15,9 @@ float stepped(float from, float step, int times) {
 
 TEST(BirthThreshold, FollowsTheSingleBirthRate) {
     const std::pair<float, int> cases[] = {
-        {1.0f, 10}, {0.0f, 50}, {0.5f, 30},
+        {1.0f, 10},
+        {0.0f, 50},
+        {0.5f, 30},
         {stepped(0.0f, 0.1f, 3), 37},   // 30% reached from below: 0.30000001
         {stepped(1.0f, -0.1f, 7), 38},  // 30% reached from above: 0.29999992
         {stepped(1.0f, -0.1f, 1), 14},
@@ -61,8 +63,10 @@ TEST(Upkeep, AStockThatRunsOutExactlyCostsNoHealth) {
         std::int32_t enough;
     };
     const Case cases[] = {
-        {"fruit", &ColonyState::fruit, 10}, {"grain", &ColonyState::grain, 10},
-        {"water", &ColonyState::water, 4},  {"clothes", &ColonyState::clothes, 2},
+        {"fruit", &ColonyState::fruit, 10},
+        {"grain", &ColonyState::grain, 10},
+        {"water", &ColonyState::water, 4},
+        {"clothes", &ColonyState::clothes, 2},
     };
     for (const Case& c : cases) {
         for (const std::int32_t short_by : {0, 1}) {
@@ -87,7 +91,8 @@ struct TempleCase {
 
 TEST(Upkeep, TwoTemplesRaiseTheFirstSkillEveryWeekOfEveryThirdYear) {
     const TempleCase cases[] = {
-        {1, 0, 5, 5}, {2, 0, 5, 6}, {3, 3, 5, 6}, {2, 1, 5, 5}, {2, 2, 5, 5}, {2, 6, 9, 10}, {2, 6, 10, 10}, {0, 0, 5, 5},
+        {1, 0, 5, 5}, {2, 0, 5, 6},  {3, 3, 5, 6},   {2, 1, 5, 5},
+        {2, 2, 5, 5}, {2, 6, 9, 10}, {2, 6, 10, 10}, {0, 0, 5, 5},
     };
     for (const TempleCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.temples << " temples, year " << c.year << ", skill " << c.skill1);
@@ -110,8 +115,8 @@ struct AgeingCase {
 
 TEST(Upkeep, BodySkillsGrowInYouthAndFallInOldAgeAtANewYear) {
     const AgeingCase cases[] = {
-        {33, 5, 6}, {34, 5, 5}, {3, 5, 6}, {0, 5, 5}, {30, 10, 10}, {36, 5, 5},
-        {48, 5, 4}, {45, 5, 5}, {78, 5, 4}, {80, 5, 5}, {81, 5, 5}, {51, 1, 1},
+        {33, 5, 6}, {34, 5, 5}, {3, 5, 6},  {0, 5, 5},  {30, 10, 10}, {36, 5, 5},
+        {48, 5, 4}, {45, 5, 5}, {78, 5, 4}, {80, 5, 5}, {81, 5, 5},   {51, 1, 1},
     };
     for (const AgeingCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "age " << c.age << ", skill " << c.skill);
@@ -284,24 +289,26 @@ struct HousingCase {
     int houses;
     std::int16_t occupants;  // of each completed House; -1: not set
     bool advice;
-    int losing_health;       // the last women of the list
+    int losing_health;  // the last women of the list
 };
 
 TEST(Housing, EveryHouseSheltersSixAboveTheFirstFifty) {
     const HousingCase cases[] = {
-        {62, 2, 6, false, 0}, {63, 2, 6, false, 0}, {65, 2, 7, true, 3},
+        {62, 2, 6, false, 0}, {63, 2, 6, false, 0},  {65, 2, 7, true, 3},
         {51, 0, -1, true, 0}, {50, 0, -1, false, 0}, {80, 4, 7, true, 6},
     };
     for (const HousingCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.women << " women, " << c.houses << " houses");
         ColonyState state = empty_colony();
         add_women(state, c.women, make_woman(30, Occupation::Civilian));
-        for (int h = 0; h < c.houses; ++h) add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h), 2, 5);
+        for (int h = 0; h < c.houses; ++h)
+            add_building(state, BuildingKind::House, static_cast<std::int16_t>(11 + h), 2, 5);
         const int building_site = add_building(state, BuildingKind::House, 20, 2, 3);
         state.buildings[static_cast<std::size_t>(building_site)].occupants = 9;
         house_women(state);
         EXPECT_EQ(state.advice_codes, c.advice ? "D" : "");
-        for (int h = 0; h < c.houses; ++h) EXPECT_EQ(state.buildings[static_cast<std::size_t>(2 + h)].occupants, c.occupants);
+        for (int h = 0; h < c.houses; ++h)
+            EXPECT_EQ(state.buildings[static_cast<std::size_t>(2 + h)].occupants, c.occupants);
         EXPECT_EQ(state.buildings[static_cast<std::size_t>(building_site)].occupants, 9);  // unfinished: kept
         for (int i = 1; i <= c.women; ++i) {
             EXPECT_EQ(state.women[static_cast<std::size_t>(i)].health, i > c.women - c.losing_health ? 9 : 10) << i;
@@ -326,7 +333,9 @@ TEST(RebuildList, SurvivorsCloseUpAndNewbornsFollow) {
         Woman w = make_woman(static_cast<std::int16_t>(20 + i), Occupation::Farmer);
         add_women(state, 1, w);
     }
-    for (const int dead : {4, 9}) state.women[static_cast<std::size_t>(dead)] = Woman{}, state.women[static_cast<std::size_t>(dead)].name.fill(' ');
+    for (const int dead : {4, 9})
+        state.women[static_cast<std::size_t>(dead)] = Woman{},
+        state.women[static_cast<std::size_t>(dead)].name.fill(' ');
     TurnQuantities q;
     q.births = 2;
     q.deaths = 2;

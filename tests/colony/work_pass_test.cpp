@@ -107,7 +107,8 @@ struct ClothesCase {
 
 TEST(MakeClothes, UpToTenClothesFromFiftyCottonPerSeamstress) {
     const ClothesCase cases[] = {
-        {3, 70, 14, 0}, {3, 72, 14, 2}, {3, 1000, 30, 850}, {1, 4, 0, 4}, {0, 500, 0, 500}, {2, 5, 1, 0}, {1, -3, 0, -3},
+        {3, 70, 14, 0},   {3, 72, 14, 2}, {3, 1000, 30, 850}, {1, 4, 0, 4},
+        {0, 500, 0, 500}, {2, 5, 1, 0},   {1, -3, 0, -3},
     };
     for (const ClothesCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.seamstresses << " seamstresses, " << c.cotton << " cotton");
@@ -128,10 +129,12 @@ struct StaffCase {
 
 TEST(AdviseOnStaff, OneDoctorAndOneTeacherPerTwentyWomen) {
     const StaffCase cases[] = {
-        {20, 0, 0, "78"}, {21, 1, 1, "78"}, {41, 2, 2, ""}, {20, 1, 0, "8"}, {20, 0, 1, "7"}, {0, 0, 0, "78"}, {60, 2, 3, "7"},
+        {20, 0, 0, "78"}, {21, 1, 1, "78"}, {41, 2, 2, ""},  {20, 1, 0, "8"},
+        {20, 0, 1, "7"},  {0, 0, 0, "78"},  {60, 2, 3, "7"},
     };
     for (const StaffCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.women << " women, " << c.doctors << " doctors, " << c.teachers << " teachers");
+        SCOPED_TRACE(::testing::Message()
+                     << c.women << " women, " << c.doctors << " doctors, " << c.teachers << " teachers");
         ColonyState state = empty_colony();
         state.women_count = static_cast<std::int16_t>(c.women);
         TurnQuantities q;
@@ -165,12 +168,18 @@ struct LimitCase {
 
 TEST(LimitStocks, CapsAtHalfAMillionAndFloorsAtZeroWithAdvice) {
     const LimitCase cases[] = {
-        {"fruit -3", &ColonyState::fruit, -3, 0, "1"},       {"grain -1", &ColonyState::grain, -1, 0, "1"},
-        {"water -2", &ColonyState::water, -2, 0, "2"},       {"clothes -9", &ColonyState::clothes, -9, 0, "3"},
-        {"cotton -5", &ColonyState::cotton, -5, 0, "1"},     {"rocks -1, no advice", &ColonyState::rocks, -1, 0, ""},
-        {"wood -4", &ColonyState::wood, -4, 0, "4"},         {"tools -5", &ColonyState::tools, -5, 0, "5"},
-        {"fruit 600000", &ColonyState::fruit, 600000, 500000, ""}, {"tools 500001", &ColonyState::tools, 500001, 500000, ""},
-        {"rocks 500000 stays", &ColonyState::rocks, 500000, 500000, ""}, {"water 0 stays", &ColonyState::water, 0, 0, ""},
+        {"fruit -3", &ColonyState::fruit, -3, 0, "1"},
+        {"grain -1", &ColonyState::grain, -1, 0, "1"},
+        {"water -2", &ColonyState::water, -2, 0, "2"},
+        {"clothes -9", &ColonyState::clothes, -9, 0, "3"},
+        {"cotton -5", &ColonyState::cotton, -5, 0, "1"},
+        {"rocks -1, no advice", &ColonyState::rocks, -1, 0, ""},
+        {"wood -4", &ColonyState::wood, -4, 0, "4"},
+        {"tools -5", &ColonyState::tools, -5, 0, "5"},
+        {"fruit 600000", &ColonyState::fruit, 600000, 500000, ""},
+        {"tools 500001", &ColonyState::tools, 500001, 500000, ""},
+        {"rocks 500000 stays", &ColonyState::rocks, 500000, 500000, ""},
+        {"water 0 stays", &ColonyState::water, 0, 0, ""},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.what);

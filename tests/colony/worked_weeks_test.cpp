@@ -47,7 +47,7 @@ std::vector<int> healths(const ColonyState& s) {
 ColonyState working_village() {
     ColonyState state = empty_colony();
     state.week = 10;
-    add_women(state, 1, worker(30, Occupation::Farmer, {4, 1, 5, 1, 1, 6}));       // s = 4 + 5 + 6 = 15
+    add_women(state, 1, worker(30, Occupation::Farmer, {4, 1, 5, 1, 1, 6}));  // s = 4 + 5 + 6 = 15
     add_women(state, 1, worker(30, Occupation::Seamstress, {1, 1, 1, 1, 1, 1}));
     add_women(state, 1, worker(30, Occupation::Craftswoman, {1, 3, 4, 1, 7, 1}));  // s = 3 + 4 + 7 = 14
     add_women(state, 2, worker(30, Occupation::Laborer, {1, 1, 1, 1, 1, 1}));
@@ -129,8 +129,8 @@ TEST(WorkedWeeks, ANewYearWithADoctorAndATeacher) {
     ColonyState state = empty_colony();
     state.week = 52;
     state.year = 2;
-    state.birth_rate = 1.0f;  // birth threshold INT(0 x 40 + 10) = 10
-    Woman doctor = worker(40, Occupation::Doctor, {6, 5, 5, 5, 5, 4});  // 6 + 5 + 4 = 15: mean 0.5
+    state.birth_rate = 1.0f;                                                 // birth threshold INT(0 x 40 + 10) = 10
+    Woman doctor = worker(40, Occupation::Doctor, {6, 5, 5, 5, 5, 4});       // 6 + 5 + 4 = 15: mean 0.5
     Woman teacher = worker(44, Occupation::Teacher, {10, 10, 5, 5, 10, 5});  // 10 + 10 + 10 = 30
     teacher.years_since_birth = 11;
     Woman weak = worker(33, Occupation::Civilian, {5, 5, 5, 5, 5, 5});
@@ -211,9 +211,9 @@ TEST(WorkedWeeks, ANewYearWithADoctorAndATeacher) {
 // colony the turn leaves is one the saved game takes back.
 struct HealthCase {
     const char* what;
-    int others;              // Civilians of 40 with full health besides the Doctor and her
-    bool doctor;             // one Doctor of 40 with every skill 10 (efficiency 1)
-    std::int16_t health;     // hers before the turn
+    int others;           // Civilians of 40 with full health besides the Doctor and her
+    bool doctor;          // one Doctor of 40 with every skill 10 (efficiency 1)
+    std::int16_t health;  // hers before the turn
     std::int32_t water;
     int expected;
 };

@@ -17,9 +17,9 @@
 
 namespace {
 
+using viewer_layout::Box;
 using viewer_test::count_colour;
 using viewer_test::pixel;
-using viewer_layout::Box;
 
 constexpr Box kTextInterior{240, 29, 610, 450};
 constexpr Box kPictureInterior{29, 224, 171, 450};

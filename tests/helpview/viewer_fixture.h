@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
@@ -56,7 +56,9 @@ private:
 inline void write_help_text(const std::string& file, const std::vector<std::string>& lines, bool with_end = true) {
     std::ofstream out(file, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
-    if (with_end) out << "##END\r\n" << "AFTER THE END\r\n";
+    if (with_end)
+        out << "##END\r\n"
+            << "AFTER THE END\r\n";
 }
 
 // Lines "Line 1", "Line 2", ...

@@ -10,8 +10,8 @@
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
 #include "kit/backends/headless_backend.h"
-#include "kit/kit.h"
 #include "kit/backends/replay_format.h"
+#include "kit/kit.h"
 #include "lifecycle/session/session.h"
 #include "tests/shell/game_folder.h"
 
@@ -25,8 +25,12 @@ void watch_frames(HeadlessBackend& backend, std::vector<std::uint64_t>& frames) 
 
 SessionProgram viewer_program(ViewerState& viewer) {
     return SessionProgram{
-        "kestrin", [&] { return run_viewer(viewer); }, [] { shut_down_viewer(); },
-        [] { return std::string("the reader left"); }, [] { return std::string(); }, false,
+        "kestrin",
+        [&] { return run_viewer(viewer); },
+        [] { shut_down_viewer(); },
+        [] { return std::string("the reader left"); },
+        [] { return std::string(); },
+        false,
     };
 }
 

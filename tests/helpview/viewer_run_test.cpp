@@ -20,9 +20,9 @@
 
 namespace {
 
+using viewer_layout::Box;
 using viewer_test::count_colour;
 using viewer_test::pixel;
-using viewer_layout::Box;
 
 const std::string kProcessor = "This system doesn't have a detectable 386 or better CPU.";
 const std::string kCard = "This system does not have a compatible VESA SVGA video card.";

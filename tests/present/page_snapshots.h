@@ -35,8 +35,8 @@ public:
         std::vector<std::uint8_t> seen;
         for (const Snapshot& s : snapshots_) {
             if (s.type != KitEvent::Type::MouseUp) continue;
-            seen.push_back(s.page[static_cast<std::size_t>(watch_y_) * kScreenWidth +
-                                  static_cast<std::size_t>(watch_x_)]);
+            seen.push_back(
+                s.page[static_cast<std::size_t>(watch_y_) * kScreenWidth + static_cast<std::size_t>(watch_x_)]);
         }
         return seen;
     }
@@ -46,8 +46,7 @@ public:
         if (!ForwardingBackend::next_event(event)) return false;
         if (event.type == KitEvent::Type::MouseUp || event.type == KitEvent::Type::Key) {
             const std::uint8_t* page = kit_page_pixels(0);
-            snapshots_.push_back(
-                {event.type, {page, page + static_cast<std::size_t>(kScreenWidth) * kScreenHeight}});
+            snapshots_.push_back({event.type, {page, page + static_cast<std::size_t>(kScreenWidth) * kScreenHeight}});
         }
         return true;
     }

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "lifecycle/datapack/data_pack.h"
 

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "kit/frame.h"
 #include "kit/backends/headless_backend.h"
+#include "kit/frame.h"
 #include "kit/kit.h"
 #include "kit/vga_palette.h"
 #include "lifecycle/datapack/data_pack.h"

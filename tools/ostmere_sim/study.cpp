@@ -121,9 +121,9 @@ int run_study(int argc, char** argv) {
     std::fflush(stdout);
 
     if (options.charts) {
-        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out); !why.empty()) {
-            std::fprintf(stderr,
-                         "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
+        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out);
+            !why.empty()) {
+            std::fprintf(stderr, "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
                          why.c_str(), OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out.c_str());
         } else {
             std::printf("charts: %s and %s\n", (out / "population.png").string().c_str(),

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 128;
 constexpr std::uint8_t kPaletteMarker = 12;
-constexpr int kMaxRun = 63;          // a run's count byte is 0xC0 | count
+constexpr int kMaxRun = 63;  // a run's count byte is 0xC0 | count
 constexpr std::uint8_t kRunFlag = 0xC0;
 
 void put_word(std::vector<std::uint8_t>& out, std::size_t at, int value) {
