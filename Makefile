@@ -64,6 +64,7 @@ test: build
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 	$(MAKE) web-test
+	$(MAKE) windows-test
 
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
@@ -139,6 +140,25 @@ windows: build
 	      -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD)) -DOSTMERE_TESTS=ON
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@echo "The Windows zip is in $(WINDOWS_BUILD)."
+
+# The Windows build's own tests under Wine, then the Linux recording replayed
+# by the Windows game and saved games and a study played on both systems.
+# One Wine server runs for all of them (started here, ended at the end).
+WINEPREFIX ?= $(abspath $(WINDOWS_BUILD))/wineprefix
+WINE       := /usr/lib/wine/wine64
+WINESERVER := /usr/lib/wine/wineserver
+WINE_ENV   := WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+windows-test: windows
+	@# A server already running for this prefix is used as it is.
+	$(WINE_ENV) $(WINESERVER) -p 2>/dev/null || true
+	$(WINE_ENV) $(WINE) wineboot --init >/dev/null 2>&1
+	status=0; \
+	(cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure) || status=1; \
+	$(WINE_ENV) OSTMERE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) OSTMERE_WINE=$(WINE) \
+	    $(BUILD)/bin/shell_tests --gtest_filter='WindowsReplay.*' || status=1; \
+	$(WINE_ENV) $(WINESERVER) -k; \
+	exit $$status
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -24,8 +24,11 @@ find_package(Threads REQUIRED)
 # and no fused multiply-adds, as on Linux.
 add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off)
 # Wide-character Windows calls, and no min/max macros in the way of std::min.
-# localtime_r, as on Linux, from the C library's POSIX functions.
-add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 _POSIX_THREAD_SAFE_FUNCTIONS)
+# localtime_r, as on Linux, from the C library's POSIX functions; printf and
+# strtod from MinGW's own C99 library, which round as glibc's do (the system's
+# older ones do not, at the ends of the double range).
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601 _POSIX_THREAD_SAFE_FUNCTIONS
+                        __USE_MINGW_ANSI_STDIO=1)
 # The C++ runtime and the threads inside the programs: SDL2.dll is the one DLL beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
 # The stack protector of the distribution's flags lives in libssp there.
@@ -52,6 +55,9 @@ add_subdirectory(helpview)
 add_subdirectory(tools/ostmere_sim)
 add_subdirectory(packaging/windows)
 if(OSTMERE_TESTS)
+    # ctest runs the Windows test programs under Wine.
+    set(OSTMERE_WINE /usr/lib/wine/wine64 CACHE FILEPATH "Wine, which runs the Windows tests")
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${OSTMERE_WINE})
     enable_testing()
     add_subdirectory(tests/windows)
 endif()

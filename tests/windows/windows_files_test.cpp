@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file writer and the bounded reader on Windows, against the targets a
+// player's folder may hold there: a folder, a reserved device name, a file
+// another program holds open without sharing, a read-only file, names with
+// letters outside ASCII. A refused write leaves the target and the folder
+// as they were, with no temporary behind.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/file_reading.h"
+#include "files/file_writing.h"
+#include "tests/windows/windows_folder.h"
+
+namespace {
+
+constexpr std::size_t kLimit = 64;
+
+// A file held open by another program that shares nothing, as an editor or
+// a virus scanner may hold it.
+class HeldOpen {
+public:
+    explicit HeldOpen(const std::filesystem::path& path)
+        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~HeldOpen() {
+        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    }
+    HeldOpen(const HeldOpen&) = delete;
+    HeldOpen& operator=(const HeldOpen&) = delete;
+    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+struct WriteCase {
+    const char* name;
+    const char* target;
+    void (*prepare)(const std::filesystem::path& target);
+    const char* refused;  // the start of the reason; "" when the write goes through
+};
+
+void nothing(const std::filesystem::path&) {}
+void a_file(const std::filesystem::path& target) { write_bytes(target, "the earlier bytes"); }
+void a_folder(const std::filesystem::path& target) { std::filesystem::create_directory(target); }
+void a_read_only_file(const std::filesystem::path& target) {
+    write_bytes(target, "the earlier bytes");
+    ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+const WriteCase kWriteCases[] = {
+    {"a fresh name", "OSTMERE.SAV", nothing, ""},
+    {"a file there already", "OSTMERE.SAV", a_file, ""},
+    {"letters outside ASCII", "Sp\xc3\xa4ter \xc3\x98stmere.SAV", a_file, ""},
+    {"a folder", "OSTMERE.SAV", a_folder, "it is a folder, not a file"},
+    {"a read-only file", "OSTMERE.SAV", a_read_only_file, "it is read-only"},
+};
+
+TEST(WindowsWriter, ReplacesAFileWholeAndRefusesWhatIsNoWritableFile) {
+    for (const WriteCase& c : kWriteCases) {
+        SCOPED_TRACE(c.name);
+        WindowsFolder folder;
+        const std::filesystem::path target = folder.path() / std::filesystem::path(wide_path(c.target));
+        c.prepare(target);
+        const bool was_folder = std::filesystem::is_directory(target);
+        const std::string before = was_folder ? "" : read_bytes(target);
+        const std::vector<std::string> names_before = names_in(folder.path());
+
+        const std::string reason = replace_file(c.target, "the new bytes", 0644);
+        if (*c.refused == '\0') {
+            EXPECT_EQ(reason, "");
+            EXPECT_EQ(read_bytes(target), "the new bytes");
+            EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{c.target}) << "a temporary was left";
+        } else {
+            EXPECT_EQ(reason.rfind(c.refused, 0), 0u) << reason;
+            EXPECT_EQ(std::filesystem::is_directory(target), was_folder);
+            if (!was_folder) {
+                EXPECT_EQ(read_bytes(target), before);
+            }
+            EXPECT_EQ(names_in(folder.path()), names_before) << "a temporary was left";
+        }
+    }
+}
+
+// NUL is a device in every folder; a file written "there" would vanish.
+TEST(WindowsWriter, RefusesAReservedDeviceName) {
+    WindowsFolder folder;
+    EXPECT_EQ(replace_file("NUL", "bytes", 0644), "it is a device, not a file");
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+}
+
+TEST(WindowsWriter, AFileHeldOpenByAnotherProgramStaysAsItWasAndNoTemporaryIsLeft) {
+    WindowsFolder folder;
+    const std::filesystem::path target = folder.path() / "OSTMERE.SAV";
+    write_bytes(target, "the earlier bytes");
+    {
+        const HeldOpen other(target);
+        ASSERT_TRUE(other.held());
+        EXPECT_NE(replace_file("OSTMERE.SAV", "the new bytes", 0644), "");
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"OSTMERE.SAV"});
+    }
+    EXPECT_EQ(read_bytes(target), "the earlier bytes");
+}
+
+TEST(WindowsWriter, AStagedFileLeftUncommittedIsGoneOnceDiscarded) {
+    WindowsFolder folder;
+    StagedFile staged;
+    ASSERT_EQ(stage_file("OSTMERE.SAV", "bytes", 0644, staged), "");
+    ASSERT_EQ(names_in(folder.path()).size(), 1u);
+    // The temporary's name: the target's and six letters, as on Linux.
+    EXPECT_EQ(names_in(folder.path())[0].size(), std::string("OSTMERE.SAV.abcdef").size());
+    discard_staged(staged);
+    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+}
+
+struct ReadCase {
+    const char* name;
+    const char* path;
+    void (*prepare)(const std::filesystem::path& path);
+    const char* error;  // the start of the error; "" when the bytes are read
+    bool missing;
+};
+
+void small_file(const std::filesystem::path& path) { write_bytes(path, "small"); }
+void large_file(const std::filesystem::path& path) { write_bytes(path, std::string(kLimit + 1, 'x')); }
+
+const ReadCase kReadCases[] = {
+    {"a file", "OSTMERE.SAV", small_file, "", false},
+    {"letters outside ASCII", "\xc3\x85r \xc3\xa9t\xc3\xa9.SAV", small_file, "", false},
+    {"nothing there", "OSTMERE.SAV", nothing, "it is missing", true},
+    {"a folder", "OSTMERE.SAV", a_folder, "it is a folder, not a file", false},
+    {"a reserved device name", "NUL", nothing, "it is a device, not a file", false},
+    {"over the limit", "OSTMERE.SAV", large_file, "it is larger than 64 bytes", false},
+};
+
+TEST(WindowsReader, ReadsAFileAndRefusesTheRestAtOnce) {
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        WindowsFolder folder;
+        c.prepare(folder.path() / std::filesystem::path(wide_path(c.path)));
+        const FileRead read = read_regular_file(c.path, kLimit);
+        EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << read.error;
+        EXPECT_EQ(read.missing, c.missing);
+        if (*c.error == '\0') {
+            EXPECT_EQ(read.bytes, "small");
+        }
+    }
+}
+
+TEST(WindowsReader, AFileHeldOpenByAnotherProgramCannotBeOpenedAndSaysSo) {
+    WindowsFolder folder;
+    write_bytes(folder.path() / "OSTMERE.SAV", "small");
+    const HeldOpen other(folder.path() / "OSTMERE.SAV");
+    ASSERT_TRUE(other.held());
+    const FileRead read = read_regular_file("OSTMERE.SAV", kLimit);
+    EXPECT_EQ(read.error.rfind("it cannot be opened: ", 0), 0u) << read.error;
+    EXPECT_FALSE(read.missing);
+}
+
+}  // namespace
