@@ -129,7 +129,7 @@ web-bench: web
 # SDL2 and zlib built from Debian's own sources (once, into
 # $(WINDOWS_BUILD)/deps): $(WINDOWS_BUILD)/Ostmere-<version>-windows-x64.zip.
 WINDOWS_BUILD    ?= build-windows
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64 wine64 dpkg-dev
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64 wine64 dpkg-dev googletest bc
 WINDOWS_DEPS     := $(abspath $(WINDOWS_BUILD))/deps
 
 windows: build
@@ -142,7 +142,8 @@ windows: build
 	@echo "The Windows zip is in $(WINDOWS_BUILD)."
 
 # The Windows build's own tests under Wine, then the Linux recording replayed
-# by the Windows game and saved games and a study played on both systems.
+# by the Windows game, saved games and a study played on both systems, and
+# the Windows game's first frame in a window against the Linux game's.
 # One Wine server runs for all of them (started here, ended at the end).
 WINEPREFIX ?= $(abspath $(WINDOWS_BUILD))/wineprefix
 WINE       := /usr/lib/wine/wine64
@@ -157,6 +158,8 @@ windows-test: windows
 	(cd $(WINDOWS_BUILD) && $(WINE_ENV) ctest --output-on-failure) || status=1; \
 	$(WINE_ENV) OSTMERE_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) OSTMERE_WINE=$(WINE) \
 	    $(BUILD)/bin/shell_tests --gtest_filter='WindowsReplay.*' || status=1; \
+	$(WINE_ENV) $(WITH_DISPLAY) tests/windows/window_smoke_wine.sh $(BUILD)/game $(WINDOWS_BUILD)/Ostmere \
+	    $(WINDOWS_BUILD)/screenshots || status=1; \
 	$(WINE_ENV) $(WINESERVER) -k; \
 	exit $$status
 
