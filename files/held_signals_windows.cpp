@@ -2,8 +2,8 @@
 // Windows has no signals that end a program on the spot while a file is
 // written: the console's events (Ctrl+C, a closed console, a logoff) reach
 // the program as a quit through its console handler, which it handles
-// after the write (lifecycle's end signals), and a file-size limit is no
-// signal there. Nothing is held, and nothing needs putting back.
+// after the write (lifecycle/datapack/end_signals_windows.cpp), and a
+// file-size limit is no signal there. Nothing is held, nothing put back.
 #include "files/held_signals.h"
 
 HeldSignals::HeldSignals() = default;

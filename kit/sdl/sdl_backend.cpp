@@ -242,9 +242,10 @@ bool SdlBackend::open_graphics() {
     SDL_StartTextInput();
     have_frame_ = false;
     // A window destroyed from outside or a lost X connection ends the
-    // program the orderly way instead of through Xlib's exit(1).
+    // program the orderly way instead of through Xlib's exit(1); on Windows,
+    // so does the end of the session (logoff, shutdown).
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "x11") {
+    if (driver != nullptr && (std::string_view(driver) == "x11" || std::string_view(driver) == "windows")) {
         install_x11_guard(display_lost_handler_);
     }
     return true;

@@ -31,6 +31,8 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WIN
                         __USE_MINGW_ANSI_STDIO=1)
 # The C++ runtime and the threads inside the programs: SDL2.dll is the one DLL beside them.
 add_link_options(-static -static-libgcc -static-libstdc++)
+# The players' programs without their symbol tables (a third of their size).
+add_link_options("$<$<CONFIG:Release,MinSizeRel>:-s>")
 # The stack protector of the distribution's flags lives in libssp there.
 add_link_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-fstack-protector-strong>")
 

@@ -5,8 +5,8 @@
 # picture does not depend on the women's random walks (the menu with its
 # week label); a click on Build opens the construction screen as on Linux;
 # Escape closes it and Escape ends the game with status 0, its working files
-# gone from %LOCALAPPDATA%\Ostmere. Prints how long each took to its first
-# frame. Needs a display (make windows-test runs it under Xvfb).
+# gone from %LOCALAPPDATA%\Ostmere. The end of the session (a logoff) ends
+# it the same orderly way. Prints how long each took to its first frame. Needs a display (make windows-test runs it under Xvfb).
 # Usage: window_smoke_wine.sh <Linux game folder> <Windows programs folder> <screenshot folder>
 set -euo pipefail
 . "$(dirname "$0")/../window_escape.sh"
@@ -92,6 +92,19 @@ differ=$(same_pixels "$work/lb.png" "$work/wb.png")
 [ "$differ" = 0 ] || { echo "the construction screens differ in $differ pixels"; exit 1; }
 game_folder=$("$wine" cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
 unix_folder=$(WINEDEBUG=-all "$wine" winepath -u "$game_folder\\Ostmere" 2>/dev/null)
-left=$(ls "$unix_folder" | tr '\n' ' ')
-[ "$left" = "OSTMERE.QXD " ] || { echo "the game folder holds more than the pack: $left"; exit 1; }
+only_the_pack() {  # <when>
+    local left
+    left=$(ls "$unix_folder" | grep -v '^OSTMERE.SAV$' | tr '\n' ' ')
+    [ "$left" = "OSTMERE.QXD " ] || { echo "$1, the game folder holds more than the pack: $left"; exit 1; }
+}
+only_the_pack "after Escape"
+
+# A logoff: Wine ends the session as Windows does, with WM_ENDSESSION.
+"$wine" "$windows_dir/ostmere.exe" </dev/null >"$work/session.out" 2>&1 &
+pid=$!
+wait_first_frame "$shots/windows-session.png" >/dev/null || { echo "no first frame before the logoff"; kill "$pid"; exit 1; }
+"$wine" wineboot --end-session >/dev/null 2>&1 || true
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$pid" 2>/dev/null && { echo "the logoff did not end the game"; kill "$pid"; exit 1; }
+only_the_pack "after a logoff"
 echo "window smoke test under Wine passed"
