@@ -75,9 +75,23 @@ unsigned type_under(const std::wstring& path, bool& exists) {
     return type;
 }
 
+// CON, PRN, AUX, NUL, COM1..COM9 and LPT1..LPT9 name a device in every
+// folder, with any extension and trailing spaces ("nul.txt" too): a rename
+// onto one must never be tried, whatever opening it says.
+bool is_reserved_device_name(const std::string& target) {
+    const std::size_t slash = target.find_last_of("\\/:");
+    std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    base = base.substr(0, base.find('.'));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    for (char& c : base) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
+}
+
 }  // namespace
 
 std::string refuse_not_a_file(const std::string& target) {
+    if (is_reserved_device_name(target)) return not_a_file_reason(_S_IFCHR);
     bool exists = false;
     const unsigned type = type_under(wide_path(target), exists);
     return exists && type != 0 ? not_a_file_reason(type) : std::string();
@@ -120,6 +134,12 @@ std::string stage_file(const std::string& target, std::string_view bytes, unsign
 std::string commit_staged(StagedFile& staged) {
     const std::wstring target = wide_path(staged.target);
     const std::wstring temporary = wide_path(staged.temporary);
+    // Whatever came under the name since the staging: never a rename onto a device or a folder.
+    if (std::string refused = refuse_not_a_file(staged.target); !refused.empty()) {
+        ::DeleteFileW(temporary.c_str());
+        staged.temporary.clear();
+        return refused;
+    }
     bool exists = false;
     type_under(target, exists);
     bool done = exists ? ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,

@@ -85,11 +85,21 @@ TEST(WindowsWriter, ReplacesAFileWholeAndRefusesWhatIsNoWritableFile) {
     }
 }
 
-// NUL is a device in every folder; a file written "there" would vanish.
+// NUL and its kin are devices in every folder, with any extension; a file
+// written "there" would vanish (or, renamed onto the device, replace it).
 TEST(WindowsWriter, RefusesAReservedDeviceName) {
-    WindowsFolder folder;
-    EXPECT_EQ(replace_file("NUL", "bytes", 0644), "it is a device, not a file");
-    EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+    for (const char* name : {"NUL", "nul.txt", "CON", "Aux.SAV", "COM1", "lpt9.map", "NUL "}) {
+        SCOPED_TRACE(name);
+        WindowsFolder folder;
+        EXPECT_EQ(replace_file(name, "bytes", 0644), "it is a device, not a file");
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+    }
+    // Only the whole name counts: these are files.
+    for (const char* name : {"NULL", "COM10", "CONSOLE.SAV", "LPT0"}) {
+        SCOPED_TRACE(name);
+        WindowsFolder folder;
+        EXPECT_EQ(replace_file(name, "bytes", 0644), "");
+    }
 }
 
 TEST(WindowsWriter, AFileHeldOpenByAnotherProgramStaysAsItWasAndNoTemporaryIsLeft) {
