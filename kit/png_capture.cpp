@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "files/file_writing.h"
 #include "kit/frame.h"
 #include "kit/kit_state.h"
 #include "kit/vga_palette.h"
@@ -12,6 +15,8 @@
 using namespace kit_detail;
 
 namespace {
+
+constexpr unsigned kPictureMode = 0644;
 
 bool write_png(const std::string& path, const std::uint8_t* pixels) {
     std::array<png_byte, 256 * 3> colour_map{};
@@ -27,9 +32,13 @@ bool write_png(const std::string& path, const std::uint8_t* pixels) {
     image.height = kScreenHeight;
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 256;
-    const int ok = png_image_write_to_file(&image, path.c_str(), 0, pixels, kScreenWidth, colour_map.data());
+    // Made in memory first, then written whole through the one writer (never into a FIFO or over a link's file).
+    png_alloc_size_t size = 0;
+    bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, pixels, kScreenWidth, colour_map.data()) != 0;
+    std::string bytes(ok ? size : 0, '\0');
+    ok = ok && png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, kScreenWidth, colour_map.data()) != 0;
     png_image_free(&image);
-    return ok != 0;
+    return ok && replace_file(path, std::string_view(bytes).substr(0, size), kPictureMode).empty();
 }
 
 }  // namespace

@@ -61,11 +61,10 @@ int run(int argc, char** argv) {
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
     if (options.help || options.version) {
-        std::fputs(options.help
-                       ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
-                       : (version_text(kSimText.program) + "\n").c_str(),
-                   stdout);
-        return 0;
+        return put_answer(kSimText.program, options.help ? "usage" : "version",
+                          options.help ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description,
+                                                    kSimOptionSpecs)
+                                       : version_text(kSimText.program) + "\n");
     }
 
     ColonyState state;
