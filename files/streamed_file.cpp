@@ -62,8 +62,8 @@ std::string StreamedFile::close() {
     if (reason.empty() && (::fstat(::fileno(file_), &written) != 0 || written.st_nlink == 0)) {
         reason = "it was removed while it was written";
     }
-    if (reason.empty() && (::lstat(target_.c_str(), &named) != 0 || named.st_dev != written.st_dev ||
-                           named.st_ino != written.st_ino)) {
+    if (reason.empty() &&
+        (::lstat(target_.c_str(), &named) != 0 || named.st_dev != written.st_dev || named.st_ino != written.st_ino)) {
         reason = "another file took its place while it was written";
     }
     if (std::fclose(file_) != 0 && reason.empty()) reason = reason_now();

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "assets/icons/window_icons.h"
-#include "helpview/viewer_run.h"
 #include "files/held_signals.h"
+#include "helpview/viewer_run.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"

@@ -18,7 +18,7 @@ namespace {
 
 constexpr unsigned kPictureMode = 0644;
 
-bool write_png(const std::string& path, const std::uint8_t* pixels) {
+std::string write_png(const std::string& path, const std::uint8_t* pixels) {
     std::array<png_byte, 256 * 3> colour_map{};
     for (std::size_t i = 0; i < kVgaPalette.size(); ++i) {
         colour_map[i * 3] = dac_to_8bit(kVgaPalette[i].r);
@@ -38,18 +38,21 @@ bool write_png(const std::string& path, const std::uint8_t* pixels) {
     std::string bytes(ok ? size : 0, '\0');
     ok = ok && png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, kScreenWidth, colour_map.data()) != 0;
     png_image_free(&image);
-    return ok && replace_file(path, std::string_view(bytes).substr(0, size), kPictureMode).empty();
+    if (!ok) return "the picture could not be made";
+    return replace_file(path, std::string_view(bytes).substr(0, size), kPictureMode);
 }
 
 }  // namespace
 
-bool kit_save_png(const std::string& path) {
+std::string kit_write_png(const std::string& path) {
     KitState& s = kit_state();
     kit_compose_frame(s.frame);
     return write_png(path, s.frame.data());
 }
 
+bool kit_save_png(const std::string& path) { return kit_write_png(path).empty(); }
+
 bool kit_save_page_png(int page, const std::string& path) {
     if (page < 0 || page >= kPageCount) return false;
-    return write_png(path, kit_state().page(page));
+    return write_png(path, kit_state().page(page)).empty();
 }

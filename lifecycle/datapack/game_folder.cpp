@@ -34,7 +34,8 @@ std::string put_pack(const GameFolder& place) {
         return at + " is not a file; move it out of the way and start again.";
     }
     const FileRead installed = read_regular_file(place.installed_pack, kMaxDataPackBytes);
-    if (!installed.ok()) return "the installed data pack " + place.installed_pack + " cannot be read: " + installed.error + ".";
+    if (!installed.ok())
+        return "the installed data pack " + place.installed_pack + " cannot be read: " + installed.error + ".";
     const FileRead here = read_regular_file(kDataPackFile, kMaxDataPackBytes);
     if (here.ok() && here.bytes == installed.bytes) return {};
     // Replaced whole, through a fresh name of its own: another program
@@ -75,7 +76,8 @@ std::string enter_game_folder(const GameFolder& place) {
     std::filesystem::create_directories(place.folder, error);
     if (error) return "cannot make the game folder " + place.folder + ": " + error.message() + ".";
     if (::chdir(place.folder.c_str()) != 0) {
-        return "cannot go to the game folder " + place.folder + ": " + std::error_code(errno, std::generic_category()).message() + ".";
+        return "cannot go to the game folder " + place.folder + ": " +
+               std::error_code(errno, std::generic_category()).message() + ".";
     }
     return put_pack(place);
 }

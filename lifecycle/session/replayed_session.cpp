@@ -81,8 +81,8 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     ScratchFolder scratch;
     if (!scratch.made()) return say(program.name, "cannot make a folder to replay in");
     const FileRead pack = read_regular_file(options.pack, kMaxDataPackBytes);
-    std::string put = pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode)
-                                : pack.error;
+    std::string put =
+        pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode) : pack.error;
     if (!put.empty()) return say(program.name, "cannot copy the data pack to replay with: " + put);
     if (replay.header.has_start_save) {
         put = replace_file((scratch.path() / kSavedGame).string(), replay.header.start_save, kFileMode);
@@ -119,9 +119,9 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     }
     if (!save_to.empty()) {
         const FileRead saved = read_regular_file((scratch.path() / kSavedGame).string(), kMaxSavedGameCopyBytes);
-        const std::string why =
-            saved.missing ? "the session left no saved game"
-                          : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
+        const std::string why = saved.missing
+                                    ? "the session left no saved game"
+                                    : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
         if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
     }
     const std::string figures = program.figures();

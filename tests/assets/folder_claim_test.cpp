@@ -146,8 +146,8 @@ TEST_F(FolderClaim, AStartWaitsOnlyBrieflyForAnEndThatNeverComes) {
 }
 
 TEST_F(FolderClaim, AStartAloneClearsLeftoverTemporariesOfOurNaming) {
-    for (const char* name : {"OSTMERE.SAV.OSTMERE-TMP-hx2PdX", "NEW-11.PCX.OSTMERE-TMP-5RF7aR",
-                             "BACKGRND.PCX.OSTMERE-TMP-000000"}) {
+    for (const char* name :
+         {"OSTMERE.SAV.OSTMERE-TMP-hx2PdX", "NEW-11.PCX.OSTMERE-TMP-5RF7aR", "BACKGRND.PCX.OSTMERE-TMP-000000"}) {
         write_file(name, "x");
     }
     // Not ours: a player's backups (six letters after the name too), other

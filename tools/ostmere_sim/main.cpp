@@ -62,9 +62,9 @@ int run(int argc, char** argv) {
     const SimOptions& options = std::get<SimOptions>(parsed);
     if (options.help || options.version) {
         return put_answer(kSimText.program, options.help ? "usage" : "version",
-                          options.help ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description,
-                                                    kSimOptionSpecs)
-                                       : version_text(kSimText.program) + "\n");
+                          options.help
+                              ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs)
+                              : version_text(kSimText.program) + "\n");
     }
 
     ColonyState state;
