@@ -338,3 +338,26 @@ TEST(HostileTargets, EveryWriterWritesOrRefusesWithItsReasonAndLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recording whose folder is removed while the game runs is not reported as made.
+TEST(HostileTargets, ARecordingWhoseFolderGoesMidwayIsNotAllOfIt) {
+    if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+    Scene scene;
+    fs::create_directories(scene.root() / "out");
+    const std::string target = (scene.root() / "out" / "session.rec").string();
+    SessionProgram program = saving_program();
+    program.run = [&] {
+        fs::remove_all(scene.root() / "out");
+        return 0;
+    };
+    const fs::path earlier = fs::current_path();
+    fs::current_path(scene.game());
+    HeadlessBackend backend;
+    const std::string said = said_unless_zero([&] { return run_recorded(program, backend, target, scene.kept()); });
+    fs::current_path(earlier);
+    EXPECT_NE(said.find("(not all of it: it was removed while it was written)"), std::string::npos) << said;
+}
+
+}  // namespace
