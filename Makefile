@@ -23,6 +23,14 @@ ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
 SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
 endif
 export SOURCE_DATE_EPOCH
+export BUILD PREFIX DESTDIR FORCE GAME_HOME WEB_BUILD
+# CMake keeps a list as text split at semicolons: it cannot hold such a
+# folder as one path. Refused before anything is built.
+ifneq ($(filter install,$(MAKECMDGOALS)),)
+ifneq ($(findstring ;,$(BUILD)$(PREFIX)$(DESTDIR)),)
+$(error a folder to install into cannot hold a ";", which CMake takes for a list's separator: PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)")
+endif
+endif
 
 # Tests that open a real window need a display; CI has none.
 ifeq ($(strip $(DISPLAY)),)
@@ -42,18 +50,18 @@ build: setup
 # The programs alone, without the tests or their tools. A build folder
 # configured already is used as it is: no package is set up then.
 programs:
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	@if [ ! -f "$(BUILD)/CMakeCache.txt" ]; then \
 	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	    cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
 	fi
-	cmake --build $(BUILD) --target ostmere_installables -j $(JOBS)
+	cmake --build "$(BUILD)" --target ostmere_installables -j $(JOBS)
 
 # The game runs in a folder of the player's own, so that a rebuild or
 # `make clean` never touches the saved game.
 play: programs
-	mkdir -p "$(GAME_HOME)"
-	cp $(BUILD)/game/OSTMERE.QXD "$(GAME_HOME)/"
-	cd "$(GAME_HOME)" && exec "$(abspath $(BUILD))/game/ostmere"
+	mkdir -p "$$GAME_HOME"
+	cp "$$BUILD/game/OSTMERE.QXD" "$$GAME_HOME/"
+	game=$$(cd "$$BUILD/game" && pwd) && cd "$$GAME_HOME" && exec "$$game/ostmere"
 
 test: build
 	cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
@@ -76,12 +84,16 @@ study: build
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders
 # made for it, are recorded for `make uninstall`, which removes exactly that.
+# A file there that no install of this build wrote is refused, unless FORCE=1.
+# The folders reach the recipes' shell as variables, never pasted into the
+# command, so that any character in them stays as it is; relative ones are
+# taken from this folder.
 install: programs
-	cmake -DBUILD="$(abspath $(BUILD))" -DPREFIX="$(abspath $(PREFIX))" \
-	      -DDESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" -P packaging/install.cmake
+	cmake -DBUILD="$$BUILD" -DPREFIX="$$PREFIX" -DDESTDIR="$$DESTDIR" -DFORCE="$$FORCE" \
+	      -P packaging/install.cmake
 
 uninstall:
-	cmake -DRECORD="$(abspath $(BUILD))/installed-files.txt" -P packaging/uninstall.cmake
+	cmake -DRECORD="$$BUILD/installed-files.txt" -P packaging/uninstall.cmake
 
 # The Debian package $(BUILD)/ostmere_<version>-<revision>_amd64.deb, in
 # Debian's games layout, the same byte for byte from the same sources.
@@ -103,7 +115,7 @@ WEB_ENV   := NODE_PATH=/usr/share/nodejs
 
 web: build
 	@tools/setup/install-packages.sh emscripten
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD))
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)"
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
 
@@ -115,7 +127,7 @@ web-serve: web
 # same colony, the same saved game), then the pages played in a headless
 # Chromium, against the desktop build's picture.
 web-test: web
-	OSTMERE_WEB_BUILD=$(abspath $(WEB_BUILD)) $(BUILD)/bin/shell_tests --gtest_filter='WebReplay.*'
+	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 
