@@ -9,21 +9,18 @@ JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
 
-# What builds the programs and the package, and what only the tests use:
-# `make install` and `make package` set up the first list alone.
-BUILD_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev \
-                  libarchive-dev libpng-dev zlib1g-dev console-setup-linux \
-                  dpkg-dev file
-TEST_PACKAGES  := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
-                  appstream lintian git python3-matplotlib
-VERSION := $(shell sed -n 's/^project.Ostmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# The package's file times: the last commit's, as a release's tarball has them.
-ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
-SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
-endif
-export SOURCE_DATE_EPOCH
-export BUILD PREFIX DESTDIR FORCE GAME_HOME WEB_BUILD
+# What builds the programs, what builds the package besides, and what only
+# the tests use: `make install` sets up the first list alone, `make package`
+# the first two.
+BUILD_PACKAGES   := cmake make g++ pkg-config libsdl2-dev libx11-dev \
+                    libarchive-dev libpng-dev zlib1g-dev console-setup-linux
+PACKAGE_PACKAGES := dpkg-dev debhelper git python3
+TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
+                    xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
+                    appstream lintian python3-matplotlib
+# The release's version: debian/changelog's first entry's, without the revision.
+VERSION := $(shell sed -n '1s/^ostmere .\([0-9.]*\)-.*/\1/p' debian/changelog)
+export BUILD PREFIX DESTDIR FORCE GAME_HOME WEB_BUILD MAINTAINER
 # CMake keeps a list as text split at semicolons: it cannot hold such a
 # folder as one path. Refused before anything is built.
 ifneq ($(filter install,$(MAKECMDGOALS)),)
@@ -40,7 +37,7 @@ endif
 .PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench
 
 setup:
-	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
 
 # Everything, the tests and benchmarks too.
 build: setup
@@ -95,16 +92,21 @@ install: programs
 uninstall:
 	cmake -DRECORD="$$BUILD/installed-files.txt" -P packaging/uninstall.cmake
 
-# The Debian package $(BUILD)/ostmere_<version>-<revision>_amd64.deb, in
-# Debian's games layout, the same byte for byte from the same sources.
-package: programs
-	cd $(BUILD) && cpack
+# The Debian source and binary packages in $(BUILD)/package/, built from
+# `make dist`'s tarball by dpkg-buildpackage as a distribution builds them
+# (the .dsc, .changes, .buildinfo and ostmere_<version>-<revision>_amd64.deb),
+# the same byte for byte from the same sources. MAINTAINER="Name <address>"
+# puts a name on it in place of the placeholder.
+package:
+	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+	$(MAKE) --no-print-directory dist
+	packaging/build_package.sh "$$BUILD/ostmere-$(VERSION).tar.gz" "$$BUILD/package"
 
 # The source tarball $(BUILD)/ostmere-<version>.tar.gz: the files under
 # version control, as last committed, and nothing else.
 dist:
-	mkdir -p $(BUILD)
-	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o $(BUILD)/ostmere-$(VERSION).tar.gz HEAD
+	mkdir -p "$$BUILD"
+	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o "$$BUILD/ostmere-$(VERSION).tar.gz" HEAD
 
 # The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
 # Debian's emcc runs its JavaScript helpers with whatever node the machine

@@ -32,8 +32,10 @@ timeout 60 make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$
 prefix="$work/opt/my games"
 mkdir -p "$prefix/bin" "$prefix/lib/ostmere"
 echo "another program's kestrin" >"$prefix/bin/kestrin"
-cp -p "$build/game/ostmere" "$prefix/lib/ostmere/ostmere"
-ls -i "$prefix/lib/ostmere/ostmere" >"$work/inode-before"
+# Another build of the game: one byte apart, the same size and time.
+cp "$build/game/ostmere" "$prefix/lib/ostmere/ostmere"
+printf 'X' | dd of="$prefix/lib/ostmere/ostmere" bs=1 seek=100 conv=notrunc status=none
+touch -r "$build/game/ostmere" "$prefix/lib/ostmere/ostmere"
 (cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$work/before"
 install PREFIX="$prefix" && fail "the install wrote over another program's files"
 grep -qF "$prefix/bin/kestrin" "$work/log" && grep -qF "$prefix/lib/ostmere/ostmere" "$work/log" ||
@@ -46,7 +48,7 @@ diff "$work/before" "$work/after" || fail "a refused install changed the prefix"
 install PREFIX="$prefix" FORCE=1 || fail "the forced install failed: $(cat "$work/log")"
 [ "$(ls -A "$work/opt")" = "my games" ] || fail "the install wrote beside the prefix: $(ls -A "$work/opt")"
 [ -x "$prefix/bin/ostmere" ] && grep -q "^exec " "$prefix/bin/kestrin" || fail "the launchers are not installed in $prefix/bin"
-cmp -s <(ls -i "$prefix/lib/ostmere/ostmere") "$work/inode-before" && fail "the game's up-to-date copy was recorded, not written"
+cmp -s "$build/game/ostmere" "$prefix/lib/ostmere/ostmere" || fail "the game's copy of the same time was recorded, not written"
 for file in "$prefix/bin/kestrin" "$prefix/lib/ostmere/ostmere"; do
     grep -qxF "file $file" "$record" || fail "the record does not name $file"
 done
