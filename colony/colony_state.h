@@ -32,8 +32,7 @@ inline constexpr int kOccupationCount = 9;
 
 // As the roster shows them, indexed by the occupation code.
 inline constexpr std::array<std::string_view, kOccupationCount> kOccupationNames = {
-    "Civilian", "Farmer", "Forester", "Miner", "Teacher",
-    "Doctor", "Seamstress", "Craftswoman", "Laborer",
+    "Civilian", "Farmer", "Forester", "Miner", "Teacher", "Doctor", "Seamstress", "Craftswoman", "Laborer",
 };
 
 // The code is also the digit written into the map on every tile it covers.
@@ -60,13 +59,10 @@ constexpr Footprint building_footprint(BuildingKind kind) {
     switch (kind) {
     case BuildingKind::ChildCenter:
     case BuildingKind::TownCenter:
-    case BuildingKind::Temple:
-        return {2, 2};
+    case BuildingKind::Temple: return {2, 2};
     case BuildingKind::Plant:
-    case BuildingKind::HealthCenter:
-        return {2, 1};
-    default:
-        return {1, 1};
+    case BuildingKind::HealthCenter: return {2, 1};
+    default: return {1, 1};
     }
 }
 
@@ -84,10 +80,10 @@ inline constexpr std::array<std::string_view, 5> kTreeNames = {
 
 // Map letters the game acts on; digits "1".."8" are buildings.
 namespace map_letter {
-inline constexpr char kOpenLand = 'E';     // a building may be placed; wanderers walk
-inline constexpr char kPath = 'P';         // open land where nothing may be built
-inline constexpr char kForestGround = 'F'; // a Forester may plant a tree
-inline constexpr char kTree = 'G';         // a fruit tree stands here
+inline constexpr char kOpenLand = 'E';      // a building may be placed; wanderers walk
+inline constexpr char kPath = 'P';          // open land where nothing may be built
+inline constexpr char kForestGround = 'F';  // a Forester may plant a tree
+inline constexpr char kTree = 'G';          // a fruit tree stands here
 inline constexpr char kCliff = 'S';
 inline constexpr char kCastle = 'C';
 inline constexpr char kForest = 'T';
@@ -138,9 +134,9 @@ struct Building {
     BuildingKind kind = BuildingKind::None;  // None marks an empty slot
     std::int16_t col = 0;                    // top-left tile
     std::int16_t row = 0;
-    std::int16_t stage = 0;                  // 1..5, 5 complete; 0 marks an empty slot
-    std::int16_t reserved = 0;               // 4 when placed by the player; read by no rule
-    std::int16_t occupants = 0;              // a House's occupants, a Fountain's cats
+    std::int16_t stage = 0;      // 1..5, 5 complete; 0 marks an empty slot
+    std::int16_t reserved = 0;   // 4 when placed by the player; read by no rule
+    std::int16_t occupants = 0;  // a House's occupants, a Fountain's cats
 
     friend bool operator==(const Building&, const Building&) = default;
 };

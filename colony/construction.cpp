@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "colony/rounding.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
+#include "numbers/rounding.h"
 
 namespace {
 
-constexpr int kPointsPerStage = 5;      // taken before the step...
-constexpr int kPointsAfterStage = 1;    // ... and one more after it: 6 in all
+constexpr int kPointsPerStage = 5;    // taken before the step...
+constexpr int kPointsAfterStage = 1;  // ... and one more after it: 6 in all
 constexpr std::int32_t kToolsPerStage = 5;
-constexpr int kCatChance = 15;          // a Fountain gains a cat when d(15) is 9
+constexpr int kCatChance = 15;  // a Fountain gains a cat when d(15) is 9
 constexpr int kCatDraw = 9;
 constexpr std::int16_t kMaxCats = 32700;
 
@@ -34,9 +34,7 @@ void set_town_center_rates(ColonyState& state) {
     state.rate_tools = kTownCenterRates.tools;
 }
 
-bool counted_on_completion(BuildingKind kind) {
-    return kind >= BuildingKind::House && kind <= BuildingKind::Temple;
-}
+bool counted_on_completion(BuildingKind kind) { return kind >= BuildingKind::House && kind <= BuildingKind::Temple; }
 
 void complete(ColonyState& state, const Building& building) {
     if (counted_on_completion(building.kind)) ++*building_tally(state, building.kind);

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ struct Draw {
 };
 constexpr Draw kAge{20, 31};
 constexpr std::array<Draw, 6> kSkills = {{{3, 5}, {3, 6}, {3, 4}, {3, 5}, {3, 4}, {3, 8}}};
-constexpr std::int16_t kFounderYearsSinceBirth = -100;  // keeps founders 1..19 childless
-constexpr std::int16_t kLastFounderYearsSinceBirth = 10; // the game's first, virgin birth
+constexpr std::int16_t kFounderYearsSinceBirth = -100;    // keeps founders 1..19 childless
+constexpr std::int16_t kLastFounderYearsSinceBirth = 10;  // the game's first, virgin birth
 constexpr std::int16_t kFullHealth = 10;
 
 std::int16_t draw(Random& random, Draw d) {

@@ -2,9 +2,9 @@
 // Fruit trees: Foresters plant them on forest ground, they grow through five
 // stages of 80..89 weeks each, and full-grown trees carry birds.
 
-#include "colony/rounding.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
+#include "numbers/rounding.h"
 
 namespace {
 

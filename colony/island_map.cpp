@@ -10,8 +10,7 @@ namespace {
 // Why a line cannot be a map row, or empty when it can.
 std::string row_fault(std::string_view line) {
     if (line.size() > kMaxMapRowLength) {
-        return "is " + std::to_string(line.size()) + " characters long, more than " +
-               std::to_string(kMaxMapRowLength);
+        return "is " + std::to_string(line.size()) + " characters long, more than " + std::to_string(kMaxMapRowLength);
     }
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];

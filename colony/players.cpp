@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::int64_t kFoodPerWoman = 5;   // fruit and grain each
+constexpr std::int64_t kFoodPerWoman = 5;  // fruit and grain each
 constexpr std::int64_t kWaterPerWoman = 2;
 constexpr std::int64_t kClothesPerWoman = 1;
 constexpr std::int64_t kWaterPerWell = 200;
@@ -59,7 +59,8 @@ int skill_sum(const Woman& woman, Occupation occupation) {
 int mean_skill_sum(const ColonyState& state, Occupation occupation) {
     if (state.women_count <= 0) return 0;
     std::int64_t total = 0;
-    for (int i = 1; i <= state.women_count; ++i) total += skill_sum(state.women[static_cast<std::size_t>(i)], occupation);
+    for (int i = 1; i <= state.women_count; ++i)
+        total += skill_sum(state.women[static_cast<std::size_t>(i)], occupation);
     return static_cast<int>(total / state.women_count);
 }
 
@@ -69,7 +70,7 @@ struct Census {
     Counts working{};
     int full_grown_trees = 0;
     int under_construction = 0;
-    int houses_placed = 0;  // complete or not
+    int houses_placed = 0;        // complete or not
     std::array<int, 9> placed{};  // buildings placed, by kind 1..8
 };
 
@@ -97,9 +98,7 @@ Census take_census(const ColonyState& state) {
 int placed(const Census& census, BuildingKind kind) { return census.placed[static_cast<std::size_t>(kind)]; }
 
 // Tools to build with: in stock, or made once there is a Plant.
-bool can_build_stages(const ColonyState& state) {
-    return state.built_plants > 0 || state.tools >= 4 * kToolsPerStage;
-}
+bool can_build_stages(const ColonyState& state) { return state.built_plants > 0 || state.tools >= 4 * kToolsPerStage; }
 
 // --- Buildings -------------------------------------------------------------
 
@@ -110,8 +109,8 @@ BuildingKind wanted_building(const ColonyState& state, const Census& census) {
     if (census.under_construction >= kMaxBuildingsAtOnce || !can_build_stages(state)) return BuildingKind::None;
     const int room = kUnshelteredWomen + kWomenPerHouse * census.houses_placed;
     if (n + std::max(kWomenPerHouse, n / 10) > room) return BuildingKind::House;
-    for (const BuildingKind kind : {BuildingKind::Plant, BuildingKind::ChildCenter, BuildingKind::TownCenter,
-                                    BuildingKind::HealthCenter}) {
+    for (const BuildingKind kind :
+         {BuildingKind::Plant, BuildingKind::ChildCenter, BuildingKind::TownCenter, BuildingKind::HealthCenter}) {
         if (placed(census, kind) == 0) return kind;
     }
     if (placed(census, BuildingKind::Temple) < kWantedTemples) return BuildingKind::Temple;
@@ -234,9 +233,8 @@ int pick_woman(const ColonyState& state, const Counts& working, const Counts& wa
 std::optional<PlayerOrder> occupation_order(const ColonyState& state, const Census& census) {
     const Counts want = wanted_occupations(state, census);
     // In the order of need: food first, then building, clothes, tools, teaching, rocks and wood.
-    constexpr std::array<Occupation, 7> kByNeed = {Occupation::Farmer,      Occupation::Laborer,
-                                                   Occupation::Seamstress,  Occupation::Craftswoman,
-                                                   Occupation::Teacher,     Occupation::Miner,
+    constexpr std::array<Occupation, 7> kByNeed = {Occupation::Farmer,      Occupation::Laborer, Occupation::Seamstress,
+                                                   Occupation::Craftswoman, Occupation::Teacher, Occupation::Miner,
                                                    Occupation::Forester};
     for (const Occupation to : kByNeed) {
         const auto code = static_cast<std::size_t>(to);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "files/real_chars.h"
+#include "numbers/real_chars.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ Decimal seven_digits(float value) {
     std::array<char, 64> buffer{};
     const char* rounded =
         real_chars::to_scientific(buffer.data(), buffer.data() + buffer.size(), value, kSingleDigits - 1);
-    const float reread = real_chars::from_text<float>({buffer.data(), static_cast<std::size_t>(rounded - buffer.data())})
-                             .value_or(value);
+    const float reread =
+        real_chars::from_text<float>({buffer.data(), static_cast<std::size_t>(rounded - buffer.data())})
+            .value_or(value);
     return scientific(reread, std::nullopt);
 }
 
@@ -90,7 +91,8 @@ std::string_view number_token(std::string_view line) {
 std::string format_integer(std::int64_t value) {
     std::array<char, 24> buffer{};
     buffer[0] = value < 0 ? '-' : ' ';
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const auto result = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size() - 1, magnitude);
     *result.ptr = ' ';
     return std::string(buffer.data(), static_cast<std::size_t>(result.ptr + 1 - buffer.data()));

@@ -21,7 +21,8 @@ constexpr std::size_t kMaxTextLine = kMaxMapRowLength;
 std::string quoted(std::string_view line) {
     constexpr std::size_t kShown = 20;
     std::string shown = "\"";
-    for (const char c : line.substr(0, kShown)) shown += (c >= range::kFirstPrintable && c <= range::kLastPrintable) ? c : '?';
+    for (const char c : line.substr(0, kShown))
+        shown += (c >= range::kFirstPrintable && c <= range::kLastPrintable) ? c : '?';
     if (line.size() > kShown) shown += "...";
     return shown + "\"";
 }
@@ -131,7 +132,8 @@ void read_woman(ItemReader& in, Woman& w) {
     // beyond the fifth character are only padding.
     const bool fits = name.find_first_not_of(' ', kNameLength) == std::string::npos;
     if (in.ok() && name.empty()) in.fail("name is blank");
-    if (in.ok() && !fits) in.fail("name " + quoted(name) + " is longer than " + std::to_string(kNameLength) + " letters");
+    if (in.ok() && !fits)
+        in.fail("name " + quoted(name) + " is longer than " + std::to_string(kNameLength) + " letters");
     w.set_name(name);
     w.age = in.integer("age", range::kAge);
     w.skill1 = in.integer("skill1", range::kSkill);

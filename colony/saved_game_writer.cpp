@@ -33,8 +33,8 @@ std::string saved_game_text(const ColonyState& state) {
     for (int i = 1; i <= n; ++i) {
         const Woman& w = state.women[static_cast<std::size_t>(i)];
         line.text(w.name_text());
-        for (const std::int16_t value : {w.age, w.skill1, w.skill2, w.skill3, w.skill4, w.skill5, w.skill6,
-                                         w.years_since_birth, w.health}) {
+        for (const std::int16_t value :
+             {w.age, w.skill1, w.skill2, w.skill3, w.skill4, w.skill5, w.skill6, w.years_since_birth, w.health}) {
             line.number(value);
         }
         line.number(static_cast<std::int16_t>(w.occupation));
@@ -44,8 +44,8 @@ std::string saved_game_text(const ColonyState& state) {
     for (int b = 1; b <= m; ++b) {
         const Building& building = state.buildings[static_cast<std::size_t>(b)];
         line.number(static_cast<std::int16_t>(building.kind));
-        for (const std::int16_t value : {building.col, building.row, building.stage, building.reserved,
-                                         building.occupants}) {
+        for (const std::int16_t value :
+             {building.col, building.row, building.stage, building.reserved, building.occupants}) {
             line.number(value);
         }
     }
@@ -60,8 +60,8 @@ std::string saved_game_text(const ColonyState& state) {
                                     state.rate_grain, state.rate_spare, state.rate_tools}) {
         line.number(rate);
     }
-    for (const std::int32_t stock : {state.rocks, state.wood, state.cotton, state.fruit, state.grain,
-                                     state.clothes, state.tools, state.water}) {
+    for (const std::int32_t stock :
+         {state.rocks, state.wood, state.cotton, state.fruit, state.grain, state.clothes, state.tools, state.water}) {
         line.number(stock);
     }
     line.number(state.speed);

@@ -17,8 +17,8 @@ struct StockFloor {
 
 // Caps first, in this order.
 constexpr std::array<std::int32_t ColonyState::*, 8> kCapOrder = {
-    &ColonyState::fruit, &ColonyState::grain, &ColonyState::water, &ColonyState::clothes,
-    &ColonyState::cotton, &ColonyState::rocks, &ColonyState::wood, &ColonyState::tools,
+    &ColonyState::fruit,  &ColonyState::grain, &ColonyState::water, &ColonyState::clothes,
+    &ColonyState::cotton, &ColonyState::rocks, &ColonyState::wood,  &ColonyState::tools,
 };
 
 // Then the floors, in this order; rocks run out without advice.

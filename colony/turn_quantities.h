@@ -7,8 +7,8 @@
 
 struct TurnQuantities {
     bool new_year = false;
-    int trees_in_use = 0;       // tree slots with a kind, raised by each planting
-    int full_grown_trees = 0;   // counted before the work pass
+    int trees_in_use = 0;      // tree slots with a kind, raised by each planting
+    int full_grown_trees = 0;  // counted before the work pass
     std::int32_t weeks_fruit = 0;
 
     int teachers = 0;
@@ -20,7 +20,7 @@ struct TurnQuantities {
     // health and education rules divide exactly.
     std::int64_t teacher_skill_sum = 0;
     std::int64_t doctor_skill_sum = 0;
-    int teaching_level = 0;     // INT(Teacher efficiency mean x 10), 0..10
+    int teaching_level = 0;  // INT(Teacher efficiency mean x 10), 0..10
 
     int birth_threshold = 0;
     int births = 0;

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "colony/efficiency.h"
-#include "colony/rounding.h"
 #include "colony/saved_game_ranges.h"
 #include "colony/stages.h"
 #include "colony/turn_steps.h"
 #include "colony/wrapping.h"
+#include "numbers/rounding.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ void decline_body_skills(Woman& w) {
 // doctor_skill_sum / (30 x Doctors): the health level the Doctors keep her at.
 std::int16_t health_target(int age, int n, const TurnQuantities& q) {
     // age x 10 x sum / (30 x Doctors) / 40 = age x sum / (120 x Doctors)
-    const std::int64_t level = floor_div(std::int64_t{age} * q.doctor_skill_sum,
-                                         std::int64_t{kEfficiencyDivisor} * 40 / 10 * q.doctors);
+    const std::int64_t level =
+        floor_div(std::int64_t{age} * q.doctor_skill_sum, std::int64_t{kEfficiencyDivisor} * 40 / 10 * q.doctors);
     return wrap16(floor_div(std::int64_t{kWomenPerDoctor} * q.doctors * level, n));
 }
 

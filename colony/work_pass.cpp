@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "colony/efficiency.h"
-#include "colony/rounding.h"
 #include "colony/turn_steps.h"
 #include "colony/wrapping.h"
+#include "numbers/rounding.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ void work_pass(ColonyState& state, TurnQuantities& q, Random& random, TurnView& 
                 plant_tree(state, q, random, view);
             }
             break;
-        case Occupation::Miner:
-            add(state.rocks, output(state.rate_rocks, w.skill3 + w.skill4 + w.skill6));
-            break;
+        case Occupation::Miner: add(state.rocks, output(state.rate_rocks, w.skill3 + w.skill4 + w.skill6)); break;
         case Occupation::Teacher:
             ++q.teachers;
             q.teacher_skill_sum += w.skill1 + w.skill2 + w.skill5;
@@ -57,22 +55,17 @@ void work_pass(ColonyState& state, TurnQuantities& q, Random& random, TurnView& 
             ++q.doctors;
             q.doctor_skill_sum += w.skill1 + w.skill2 + w.skill6;
             break;
-        case Occupation::Seamstress:
-            ++q.seamstresses;
-            break;
+        case Occupation::Seamstress: ++q.seamstresses; break;
         case Occupation::Craftswoman: {
             // The real sum of stock and output is rounded, not the output alone.
             const int s = w.skill2 + w.skill3 + w.skill5;
-            state.tools = wrap32(nearest_div(
-                std::int64_t{state.tools} * kEfficiencyDivisor + std::int64_t{state.rate_tools} * s,
-                kEfficiencyDivisor));
+            state.tools =
+                wrap32(nearest_div(std::int64_t{state.tools} * kEfficiencyDivisor + std::int64_t{state.rate_tools} * s,
+                                   kEfficiencyDivisor));
             break;
         }
-        case Occupation::Laborer:
-            ++q.laborers;
-            break;
-        case Occupation::Civilian:
-            break;
+        case Occupation::Laborer: ++q.laborers; break;
+        case Occupation::Civilian: break;
         }
     }
 }
@@ -81,8 +74,8 @@ void make_clothes(ColonyState& state, const TurnQuantities& q) {
     // 10 turns per Seamstress, each making one clothes from 5 cotton while
     // there is cotton for it; what is missing is simply not made.
     if (state.cotton < kCottonPerClothes) return;
-    const std::int64_t made = std::min<std::int64_t>(std::int64_t{kClothesPerSeamstress} * q.seamstresses,
-                                                     state.cotton / kCottonPerClothes);
+    const std::int64_t made =
+        std::min<std::int64_t>(std::int64_t{kClothesPerSeamstress} * q.seamstresses, state.cotton / kCottonPerClothes);
     add(state.clothes, made);
     add(state.cotton, -made * kCottonPerClothes);
 }
@@ -90,7 +83,8 @@ void make_clothes(ColonyState& state, const TurnQuantities& q) {
 void advise_on_staff(ColonyState& state, TurnQuantities& q) {
     if (q.teachers > 0) {
         // INT(Teacher efficiency sum / Teachers x 10) with efficiency = sum / 30.
-        q.teaching_level = static_cast<int>(floor_div(q.teacher_skill_sum * 10, std::int64_t{kEfficiencyDivisor} * q.teachers));
+        q.teaching_level =
+            static_cast<int>(floor_div(q.teacher_skill_sum * 10, std::int64_t{kEfficiencyDivisor} * q.teachers));
     }
     const int n = state.women_count;
     if (q.doctors == 0 || floor_div(n, q.doctors) > kWomenPerStaff) state.advice_codes += advice::kDoctors;

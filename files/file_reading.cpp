@@ -38,9 +38,7 @@ std::string not_a_file_reason(unsigned file_type_mode) {
 
 namespace {
 
-std::string too_large(std::size_t max_bytes) {
-    return "it is larger than " + std::to_string(max_bytes) + " bytes";
-}
+std::string too_large(std::size_t max_bytes) { return "it is larger than " + std::to_string(max_bytes) + " bytes"; }
 
 }  // namespace
 

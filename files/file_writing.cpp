@@ -124,7 +124,8 @@ std::string replace_file(const std::string& target, std::string_view bytes, unsi
     struct stat info {};
     // (The superuser may write anything, so a file without any write bit counts as read-only too.)
     if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
+        ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
         return "it is read-only";
     }
     const HeldSignals held;

@@ -49,8 +49,7 @@ int button_for_key(const ViewerState& viewer, int first, int last, const std::st
 // the monotonic clock, which neither midnight nor a clock change can upset.
 void wait_for_release() {
     const double start = kit_monotonic_clock();
-    while (kit_mouse_status().buttons != 0 && kit_monotonic_clock() - start < kReleaseWaitSeconds) {
-    }
+    while (kit_mouse_status().buttons != 0 && kit_monotonic_clock() - start < kReleaseWaitSeconds) {}
 }
 
 std::string poll_buttons(ViewerState& viewer, int first, int last) {

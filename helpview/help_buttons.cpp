@@ -40,7 +40,8 @@ constexpr std::size_t kLabelBufferWords =
 
 // Renders the text and one blank on page 1 in the colour on 255, and puts
 // its cells and one column of the blank on page 0 with 255 left out.
-void put_label_layer(std::string_view text, int x, int y, int colour, std::array<std::uint16_t, kLabelBufferWords>& buffer) {
+void put_label_layer(std::string_view text, int x, int y, int colour,
+                     std::array<std::uint16_t, kLabelBufferWords>& buffer) {
     const int w = kCellWidth * static_cast<int>(text.size());
     std::array<char, kMaxLabelLength + 1> cells{};
     std::copy(text.begin(), text.end(), cells.begin());
@@ -109,8 +110,7 @@ void draw_buttons(ViewerState& viewer, int first, int last) {
         const HelpButton& b = viewer.button_table[index];
         if (!b.defined) continue;
         draw_bevel_frame(b.x, b.y, b.width, b.height);
-        draw_shadowed_label(button_label(b), b.x + kLabelOffset,
-                            b.y + kLabelOffset, kLabelColour, kLabelShadowColour);
+        draw_shadowed_label(button_label(b), b.x + kLabelOffset, b.y + kLabelOffset, kLabelColour, kLabelShadowColour);
     }
 }
 
@@ -125,6 +125,6 @@ void draw_button_pressed(ViewerState& viewer, int index) {
     kit_block_put(kModeSet, b.x + inset, b.y + inset, viewer.thumb_buffer);
     draw_sunken_frame(b.x, b.y, b.width, b.height);
     kit_mouse_show();
-    draw_shadowed_label(button_label(b), b.x + kLabelOffset,
-                        b.y + kLabelOffset, kPressedLabelColour, kPressedShadowColour);
+    draw_shadowed_label(button_label(b), b.x + kLabelOffset, b.y + kLabelOffset, kPressedLabelColour,
+                        kPressedShadowColour);
 }

@@ -2,10 +2,10 @@
 // Choosing a topic, moving the page, and the thumb on the scroll track.
 #include <algorithm>
 
-#include "colony/rounding.h"
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "kit/kit.h"
+#include "numbers/rounding.h"
 
 using namespace viewer_layout;
 

@@ -2,10 +2,10 @@
 // Reading a help text into the viewer's lines.
 #include <sstream>
 
+#include "files/file_reading.h"
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "present/file_faults.h"
-#include "files/file_reading.h"
 
 using namespace viewer_layout;
 

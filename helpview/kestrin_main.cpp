@@ -10,9 +10,9 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/session/session.h"
 #include "options/command_line.h"
-#include "shell/datapack/end_signals.h"
-#include "shell/session/session.h"
 
 namespace {
 

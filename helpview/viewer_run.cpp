@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/outside_text.h"
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "helpview/viewer_hardware_check.h"
 #include "kit/kit.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "present/cursor_font.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/end_signals.h"
-#include "shell/datapack/folder_claim.h"
-#include "files/outside_text.h"
 
 using namespace viewer_layout;
 
@@ -34,8 +34,7 @@ void load_pictures(ViewerState& viewer) {
     put_picture_file(kModeSet, kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpPicture, viewer.reported_pictures);
     put_picture_file(kModeSet, kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownPicture, viewer.reported_pictures);
     kit_block_get(kArrowUpArea.x1, kArrowUpArea.y1, kArrowUpArea.x2, kArrowUpArea.y2, viewer.arrow_up_image);
-    kit_block_get(kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownArea.x2, kArrowDownArea.y2,
-                  viewer.arrow_down_image);
+    kit_block_get(kArrowDownArea.x1, kArrowDownArea.y1, kArrowDownArea.x2, kArrowDownArea.y2, viewer.arrow_down_image);
     put_picture_file(kModeSet, 0, 0, kBackgroundPicture, viewer.reported_pictures);
     kit_set_active_page(kCleanPage);
     put_picture_file(kModeSet, 0, 0, kBackgroundPicture, viewer.reported_pictures);
@@ -49,8 +48,7 @@ void build_screen(ViewerState& viewer) {
     }
     kit_mouse_hide();
     for (const Panel& panel : kFillOrder) {
-        kit_fill_box(kModeSet, panel.fill, panel.interior.x1, panel.interior.y1, panel.interior.x2,
-                     panel.interior.y2);
+        kit_fill_box(kModeSet, panel.fill, panel.interior.x1, panel.interior.y1, panel.interior.x2, panel.interior.y2);
     }
     viewer.top_line = 1;
     show_help_page(viewer);
@@ -74,9 +72,12 @@ void page_toward_click(ViewerState& viewer) {
         mouse.y > track.y2) {
         return;
     }
-    if (mouse.y < thumb.y) move_help_lines(viewer, -kPageStepLines);
-    else if (mouse.y > thumb.y + thumb.height) move_help_lines(viewer, kPageStepLines);
-    else return;
+    if (mouse.y < thumb.y)
+        move_help_lines(viewer, -kPageStepLines);
+    else if (mouse.y > thumb.y + thumb.height)
+        move_help_lines(viewer, kPageStepLines);
+    else
+        return;
     wait_for_release();
 }
 
@@ -130,7 +131,6 @@ int run_viewer(ViewerState& viewer) {
     kit_set_quit_handler(end_on_window_close);
     const int start_status = start_viewer(viewer);
     if (start_status != 0) return start_status;
-    while (viewer_loop_pass(viewer)) {
-    }
+    while (viewer_loop_pass(viewer)) {}
     return shut_down_viewer();
 }

@@ -2,7 +2,7 @@
 #pragma once
 // The platform behind the kit: one narrow interface, two backends.
 // SdlBackend (kit/sdl/sdl_backend.h) shows the picture in a real window and plays
-// the speaker through SDL audio; HeadlessBackend (kit/headless_backend.h) runs
+// the speaker through SDL audio; HeadlessBackend (kit/backends/headless_backend.h) runs
 // on a virtual clock with scripted input, for tests. The kit core (pages,
 // drawing, pointer, key queue, music parsing) is the same for both.
 
@@ -14,11 +14,11 @@
 struct KitEvent {
     enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, Wheel };
     Type type = Type::MouseMove;
-    int x = 0;       // pointer position in 640x480 picture pixels (MouseMove, MouseDown, MouseUp)
+    int x = 0;  // pointer position in 640x480 picture pixels (MouseMove, MouseDown, MouseUp)
     int y = 0;
-    int button = 0;  // 0 left, 1 right (MouseDown, MouseUp)
-    std::string key; // Key: one character, or code 0 and a letter for an extended key
-    int wheel = 0;   // Wheel: notches turned, positive away from the player (up)
+    int button = 0;   // 0 left, 1 right (MouseDown, MouseUp)
+    std::string key;  // Key: one character, or code 0 and a letter for an extended key
+    int wheel = 0;    // Wheel: notches turned, positive away from the player (up)
 };
 
 // One square-wave note of the speaker; frequency 0 is a rest.
@@ -90,7 +90,7 @@ public:
     // The display went away under the program (its connection lost): the
     // backend calls this at once, from wherever it noticed, and it does not
     // return. The kit gives it when it chooses the backend.
-    virtual void set_display_lost_handler(void (*/*handler*/)()) {}
+    virtual void set_display_lost_handler(void (* /*handler*/)()) {}
 
     // A note of how the program stands ("year 1 week 3 population 20 ...
     // hash 1a2b3c4d": names and values): a recording keeps it, a replay

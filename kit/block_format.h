@@ -13,8 +13,7 @@
 
 namespace kit_detail {
 
-static_assert(std::endian::native == std::endian::little,
-              "block pixels are addressed as bytes in memory order");
+static_assert(std::endian::native == std::endian::little, "block pixels are addressed as bytes in memory order");
 
 inline constexpr std::size_t kBlockHeaderWords = 2;
 inline constexpr std::size_t kBlockHeaderBytes = 4;

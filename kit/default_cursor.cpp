@@ -14,30 +14,11 @@ constexpr std::uint8_t kFill = 15;    // white
 
 // 'X' outline, '.' fill, ' ' transparent; 24 rows of 16.
 constexpr std::string_view kArrow[kCursorHeight] = {
-    "X               ",
-    "XX              ",
-    "X.X             ",
-    "X..X            ",
-    "X...X           ",
-    "X....X          ",
-    "X.....X         ",
-    "X......X        ",
-    "X.......X       ",
-    "X........X      ",
-    "X.........X     ",
-    "X..........X    ",
-    "X......XXXXX    ",
-    "X...X..X        ",
-    "X..XX..X        ",
-    "X.X  X..X       ",
-    "XX   X..X       ",
-    "X     X..X      ",
-    "      X..X      ",
-    "       X..X     ",
-    "       X..X     ",
-    "        XX      ",
-    "                ",
-    "                ",
+    "X               ", "XX              ", "X.X             ", "X..X            ", "X...X           ",
+    "X....X          ", "X.....X         ", "X......X        ", "X.......X       ", "X........X      ",
+    "X.........X     ", "X..........X    ", "X......XXXXX    ", "X...X..X        ", "X..XX..X        ",
+    "X.X  X..X       ", "XX   X..X       ", "X     X..X      ", "      X..X      ", "       X..X     ",
+    "       X..X     ", "        XX      ", "                ", "                ",
 };
 
 constexpr bool arrow_is_well_formed() {
@@ -56,8 +37,9 @@ void install_default_cursor(Cursor& cursor) {
     for (int y = 0; y < kCursorHeight; ++y) {
         for (int x = 0; x < kCursorWidth; ++x) {
             const char c = kArrow[y][static_cast<std::size_t>(x)];
-            cursor.pixels[static_cast<std::size_t>(y * kCursorWidth + x)] =
-                c == 'X' ? kOutline : c == '.' ? kFill : kCursorTransparent;
+            cursor.pixels[static_cast<std::size_t>(y * kCursorWidth + x)] = c == 'X'   ? kOutline
+                                                                            : c == '.' ? kFill
+                                                                                       : kCursorTransparent;
         }
     }
 }

@@ -32,21 +32,15 @@ bool pump_events() {
     while (b.next_event(event)) {
         input = input || event.type != KitEvent::Type::Quit;
         switch (event.type) {
-            case KitEvent::Type::MouseMove:
-            case KitEvent::Type::MouseDown:
-            case KitEvent::Type::MouseUp:
-                apply_mouse_event(event);
-                break;
-            case KitEvent::Type::Key:
-                apply_key_event(event);
-                break;
-            case KitEvent::Type::Wheel:
-                apply_wheel_event(event);
-                break;
-            case KitEvent::Type::Quit:
-                // The handler normally ends the program; if it returns, polling goes on.
-                if (KitQuitHandler handler = kit_state().quit_handler) handler();
-                break;
+        case KitEvent::Type::MouseMove:
+        case KitEvent::Type::MouseDown:
+        case KitEvent::Type::MouseUp: apply_mouse_event(event); break;
+        case KitEvent::Type::Key: apply_key_event(event); break;
+        case KitEvent::Type::Wheel: apply_wheel_event(event); break;
+        case KitEvent::Type::Quit:
+            // The handler normally ends the program; if it returns, polling goes on.
+            if (KitQuitHandler handler = kit_state().quit_handler) handler();
+            break;
         }
     }
     if (input) kit_state().pacing.last_activity = b.monotonic_seconds();

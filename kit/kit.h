@@ -33,15 +33,15 @@ inline constexpr int kModeSet = 1;
 inline constexpr int kModeNone = 0;
 
 // ---- hardware detection and modes -------------------------------------
-int kit_detect_cpu();        // processor class: 86, 286, 386, 486, 586...
-int kit_detect_svga();       // 0 = no usable display
-int kit_video_memory();      // KB; 0 until kit_detect_svga found a display
-int kit_mode_640();          // 0 = the window could not be opened
-int kit_mode_320();          // the same 640x480 picture as kit_mode_640, and its result
-int kit_mode_800();          // likewise
-void kit_text_mode();        // leave graphics: the window closes, mouse handling ends
-int kit_detect_mouse();      // 0 = no mouse
-int kit_detect_joystick();   // 0 or less = none
+int kit_detect_cpu();       // processor class: 86, 286, 386, 486, 586...
+int kit_detect_svga();      // 0 = no usable display
+int kit_video_memory();     // KB; 0 until kit_detect_svga found a display
+int kit_mode_640();         // 0 = the window could not be opened
+int kit_mode_320();         // the same 640x480 picture as kit_mode_640, and its result
+int kit_mode_800();         // likewise
+void kit_text_mode();       // leave graphics: the window closes, mouse handling ends
+int kit_detect_mouse();     // 0 = no mouse
+int kit_detect_joystick();  // 0 or less = none
 // Mouse handling is on from kit_use_backend until kit_text_mode; this turns it
 // on again. While it is off the pointer is not drawn and no buttons are reported.
 void kit_mouse_start();
@@ -84,7 +84,7 @@ void kit_scroll_up(int x1, int y1, int x2, int y2, int n, int colour);
 void kit_scroll_down(int x1, int y1, int x2, int y2, int n, int colour);
 
 // Block helpers for callers and tests.
-int kit_block_width(KitConstBuffer buffer);   // 0 for an empty block
+int kit_block_width(KitConstBuffer buffer);  // 0 for an empty block
 int kit_block_height(KitConstBuffer buffer);
 std::size_t kit_block_bytes_needed(int width, int height);  // 4 + w*h
 
@@ -102,7 +102,7 @@ void kit_last_text_bitmap(KitBuffer buffer);
 // 4098 bytes: glyph width 8, glyph height 16, then 256 glyphs of 16 row bytes,
 // bit 7 leftmost. Anything else is refused (false) and the font stays.
 bool kit_set_font(std::span<const std::uint8_t> definition);
-int kit_font_height();      // 14 for the built-in font, 16 after kit_set_font
+int kit_font_height();  // 14 for the built-in font, 16 after kit_set_font
 
 // ---- mouse -----------------------------------------------------------
 struct KitMouse {

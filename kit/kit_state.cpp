@@ -2,7 +2,7 @@
 // The kit's one state object and the choice of backend.
 #include "kit/kit_state.h"
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 
 namespace kit_detail {
 

@@ -97,16 +97,16 @@ struct PacingState {
     bool key_polled = false;
     bool wheel_polled = false;
     bool shown_changed = true;
-    bool have_shown = false;  // `shown` holds the frame the backend shows now
+    bool have_shown = false;     // `shown` holds the frame the backend shows now
     double last_activity = 0.0;  // the last frame presented or input taken
 };
 
 struct KitState {
-    KitBackend* backend = nullptr;  // none chosen: the built-in headless backend
-    std::array<std::uint8_t, kVideoBytes> video{};  // the pages one after another, as in video memory
-    std::array<std::uint8_t, kPageBytes> frame{};   // scratch for the composed frame
-    std::array<std::uint8_t, kPageBytes> shown{};   // the last frame handed to the backend
-    std::array<std::uint8_t, kPageBytes> picture{}; // scratch for a PCX until it decoded cleanly
+    KitBackend* backend = nullptr;                   // none chosen: the built-in headless backend
+    std::array<std::uint8_t, kVideoBytes> video{};   // the pages one after another, as in video memory
+    std::array<std::uint8_t, kPageBytes> frame{};    // scratch for the composed frame
+    std::array<std::uint8_t, kPageBytes> shown{};    // the last frame handed to the backend
+    std::array<std::uint8_t, kPageBytes> picture{};  // scratch for a PCX until it decoded cleanly
     int active_page = 0;
     int visible_page = 0;
     int display_x = 0;  // display start within the visible page

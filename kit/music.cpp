@@ -16,7 +16,7 @@ constexpr int kMinLength = 1, kMaxLength = 64;
 constexpr int kMinTempo = 32, kMaxTempo = 255;
 constexpr int kMaxNoteNumber = 84;
 constexpr double kOctaveZeroA = 55.0;
-constexpr int kSemitoneOfA = 9;  // C = 0 .. B = 11
+constexpr int kSemitoneOfA = 9;     // C = 0 .. B = 11
 constexpr int kNumberCap = 100000;  // digits beyond this make no value in range anyway
 
 // Semitones above C of the letters A..G.

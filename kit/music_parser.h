@@ -19,7 +19,7 @@
 
 struct KitMusicSettings {
     int octave = 4;
-    int length = 4;   // 4 = a quarter note
+    int length = 4;  // 4 = a quarter note
     int tempo = 120;
 };
 

@@ -95,7 +95,11 @@ private:
 class PictureSink {
 public:
     PictureSink(bool draw, long long x, long long y, const PcxHeader& h)
-        : draw_(draw), page_(kit_state().picture.data()), x_(x), y_(y), header_(h),
+        : draw_(draw),
+          page_(kit_state().picture.data()),
+          x_(x),
+          y_(y),
+          header_(h),
           total_(h.bytes_per_line * h.height) {}
 
     bool done() const { return written_ == total_; }

@@ -8,8 +8,8 @@
 
 namespace kit_detail {
 
-void put_pixels(std::uint8_t* page, long long x, long long y, int w, int h, const std::uint8_t* src,
-                long long stride, int transparent) {
+void put_pixels(std::uint8_t* page, long long x, long long y, int w, int h, const std::uint8_t* src, long long stride,
+                int transparent) {
     const long long x0 = std::max(x, 0LL);
     const long long y0 = std::max(y, 0LL);
     const long long x1 = std::min(x + w, static_cast<long long>(kScreenWidth));

@@ -31,7 +31,8 @@ void render(TextBitmap& out, const Font& font, std::string_view text, std::uint8
         const auto code = static_cast<unsigned char>(text[static_cast<std::size_t>(c)]);
         const std::uint8_t* glyph = font.rows.data() + static_cast<std::size_t>(code) * kGlyphSlotRows;
         for (int row = 0; row < font.height; ++row) {
-            std::uint8_t* cell = out.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width) +
+            std::uint8_t* cell = out.pixels.data() +
+                                 static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width) +
                                  static_cast<std::size_t>(c) * kGlyphWidth;
             const std::uint8_t bits = glyph[row];
             for (int bit = 0; bit < kGlyphWidth; ++bit) cell[bit] = (bits & (0x80 >> bit)) != 0 ? fg : bg;

@@ -82,8 +82,10 @@ std::string usage_text(std::string_view program, std::string_view synopsis, std:
     const auto add = [&](const OptionSpec& option) {
         std::string left = "  " + std::string(option.name);
         if (!option.value_name.empty()) left += " " + std::string(option.value_name);
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         text += left + std::string(option.help) + "\n";
     };
     for (const OptionSpec& option : options) add(option);

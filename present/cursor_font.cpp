@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "present/file_faults.h"
 #include "files/file_reading.h"
+#include "present/file_faults.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ bool read_prefix(const char* what, const std::filesystem::path& file, std::span<
         return false;
     }
     if (read.bytes.size() < bytes.size()) {
-        report_unusable_file(what, file.string(), "it is " + std::to_string(read.bytes.size()) + " bytes long, " +
-                                                      std::to_string(bytes.size()) + " are needed");
+        report_unusable_file(what, file.string(),
+                             "it is " + std::to_string(read.bytes.size()) + " bytes long, " +
+                                 std::to_string(bytes.size()) + " are needed");
         return false;
     }
     std::copy_n(read.bytes.begin(), bytes.size(), reinterpret_cast<char*>(bytes.data()));

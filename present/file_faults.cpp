@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "kit/kit.h"
-#include "kit/pcx_reader.h"
 #include "files/file_reading.h"
 #include "files/outside_text.h"
+#include "kit/kit.h"
+#include "kit/pcx_reader.h"
 
 namespace {
 

@@ -22,8 +22,7 @@ void GameTurnView::building_advanced(const ColonyState& state, int slot) {
     const int sprite = map_sprites::building_sprite(building.kind, building.stage);
     kit_mouse_hide();
     for (int dc = 0; dc < footprint.columns; ++dc) {
-        for (int dr = 0; dr < footprint.rows; ++dr)
-            restore_tile(context_, building.col + dc, building.row + dr);
+        for (int dr = 0; dr < footprint.rows; ++dr) restore_tile(context_, building.col + dc, building.row + dr);
     }
     draw_sprite_at_tile(context_, building.col, building.row, sprite, ScreenPage::Shown);
     // A complete building becomes part of the clean background.

@@ -24,9 +24,7 @@ void take_frame(ImageBuffers& buffers, SheetRegion frame) {
     kit_block_get(rect.x1, rect.y1, rect.x2, rect.y2, buffers.tile_sprite_buffer);
 }
 
-SheetRegion jumping_frame(std::int16_t counter) {
-    return counter == 1 ? SheetRegion::Jumping1 : SheetRegion::Jumping2;
-}
+SheetRegion jumping_frame(std::int16_t counter) { return counter == 1 ? SheetRegion::Jumping1 : SheetRegion::Jumping2; }
 
 // ---- wanderers ----------------------------------------------------------------
 

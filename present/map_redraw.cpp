@@ -26,8 +26,7 @@ void draw_trees_at(DrawContext& context, const ColonyState& state, int column, i
     for (int t = 1; t <= kMaxTrees; ++t) {
         const FruitTree& tree = state.trees[static_cast<std::size_t>(t)];
         if (tree.col != column || tree.row != row) continue;
-        draw_sprite_at_tile(context, column, row, map_sprites::tree_sprite(tree.kind, tree.stage),
-                            ScreenPage::Shown);
+        draw_sprite_at_tile(context, column, row, map_sprites::tree_sprite(tree.kind, tree.stage), ScreenPage::Shown);
     }
 }
 
@@ -74,8 +73,7 @@ void draw_building(DrawContext& context, const Building& building) {
 }
 
 // Off the grid nothing is drawn: a building anchored there would lie off the screen.
-void draw_buildings_at(DrawContext& context, const ColonyState& state, const AnchorIndex& index, int column,
-                       int row) {
+void draw_buildings_at(DrawContext& context, const ColonyState& state, const AnchorIndex& index, int column, int row) {
     if (!AnchorIndex::on_grid(column, row)) return;
     for (int b = index.first_at(column, row); b != 0; b = index.next_after(b)) {
         draw_building(context, state.buildings[static_cast<std::size_t>(b)]);
@@ -86,8 +84,7 @@ void draw_buildings_at(DrawContext& context, const ColonyState& state, const Anc
 
 void draw_week_label(DrawContext& context, const ColonyState& state) {
     set_active_page(ScreenPage::Shown);
-    draw_text_at_tile(context, "Week #" + format_number(state.week), kWeekLabelColumn, kWeekLabelRow,
-                      kWeekLabelColour);
+    draw_text_at_tile(context, "Week #" + format_number(state.week), kWeekLabelColumn, kWeekLabelRow, kWeekLabelColour);
 }
 
 void redraw_map_objects(DrawContext& context, const ColonyState& state, int first_column, int first_row,
@@ -111,8 +108,7 @@ void restore_screen_rect(DrawContext& context, const ColonyState& state, int x1,
     // INT(y2 / 20) + 1 (pixel = 20 x index), copied a row of tiles at a time;
     // beyond the screen there is nothing to copy.
     const int left = std::max(kTileSize * tile_grid::tile_index_at(x1), 0);
-    const int right =
-        std::min(kTileSize * (tile_grid::tile_index_at(x2) + 1) + kTileSize - 1, kScreenWidth - 1);
+    const int right = std::min(kTileSize * (tile_grid::tile_index_at(x2) + 1) + kTileSize - 1, kScreenWidth - 1);
     const int last_j = tile_grid::tile_index_at(y2) + 1;
     if (left <= right) {
         std::array<std::uint16_t, kBandWords> band;

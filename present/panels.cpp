@@ -29,8 +29,7 @@ void press_button(ImageBuffers& buffers, SheetRegion pressed, SheetRegion releas
     show_face(buffers, pressed, x, y);
     // No time limit: the pressed face stays until the player lets go. The
     // kit paces repeated mouse reads, so this does not spin the processor.
-    while (kit_mouse_status().buttons != 0) {
-    }
+    while (kit_mouse_status().buttons != 0) {}
     show_face(buffers, released, x, y);
 }
 
@@ -59,9 +58,7 @@ void put_sheet_face(DrawContext& context, SheetRegion face, int x, int y) {
 
 void put_ok_button(DrawContext& context, int x, int y) { put_sheet_face(context, SheetRegion::OkFace, x, y); }
 
-void put_cancel_button(DrawContext& context, int x, int y) {
-    put_sheet_face(context, SheetRegion::CancelFace, x, y);
-}
+void put_cancel_button(DrawContext& context, int x, int y) { put_sheet_face(context, SheetRegion::CancelFace, x, y); }
 
 void press_wide_button(DrawContext& context, int x, int y) {
     press_button(context.buffers, SheetRegion::WidePressed, SheetRegion::WideReleased, x, y);

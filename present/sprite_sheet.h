@@ -55,8 +55,7 @@ constexpr bool sprite_sheet_rect(int sprite, SheetRect& rect) {
     for (const SpriteGroup& group : kSpriteGroups) {
         if (sprite < group.first || sprite > group.last) continue;
         const int x1 = group.left + group.width * (sprite - group.first);
-        rect = SheetRect{static_cast<std::int16_t>(x1), group.top,
-                         static_cast<std::int16_t>(x1 + group.width - 1),
+        rect = SheetRect{static_cast<std::int16_t>(x1), group.top, static_cast<std::int16_t>(x1 + group.width - 1),
                          static_cast<std::int16_t>(group.top + group.height - 1)};
         return true;
     }
@@ -103,6 +102,4 @@ inline constexpr std::array<SheetRect, static_cast<std::size_t>(SheetRegion::Cou
     {240, 180, 639, 479},  // roster window
 }};
 
-constexpr SheetRect sheet_region(SheetRegion region) {
-    return kSheetRegions[static_cast<std::size_t>(region)];
-}
+constexpr SheetRect sheet_region(SheetRegion region) { return kSheetRegions[static_cast<std::size_t>(region)]; }

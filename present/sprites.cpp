@@ -47,8 +47,7 @@ void draw_sprite_at_tile(DrawContext& context, int column, int row, int sprite, 
         put_sheet_piece(buffers, rect.x1, rect.y1, x, y, page);
         put_sheet_piece(buffers, rect.x1 + kTileSize, rect.y1, x + kTileSize, y, page);
         put_sheet_piece(buffers, rect.x1, rect.y1 + kTileSize, x, y + kTileSize, page);
-        put_sheet_piece(buffers, rect.x1 + kTileSize, rect.y1 + kTileSize, x + kTileSize, y + kTileSize,
-                        page);
+        put_sheet_piece(buffers, rect.x1 + kTileSize, rect.y1 + kTileSize, x + kTileSize, y + kTileSize, page);
     }
     if (page == ScreenPage::Background) set_active_page(ScreenPage::Shown);
 }
@@ -58,8 +57,7 @@ void draw_sprite_at_point(DrawContext& context, float x, float y, int sprite, Sc
     sprite_sheet_rect(sprite, rect);
     // Only one-tile sprites: every sprite 20 pixels wide is 20x20.
     if (rect.x2 - rect.x1 != kTileSize - 1) return;
-    put_sheet_piece(context.buffers, rect.x1, rect.y1, tile_grid::point_left(x), tile_grid::point_top(y),
-                    page);
+    put_sheet_piece(context.buffers, rect.x1, rect.y1, tile_grid::point_left(x), tile_grid::point_top(y), page);
 }
 
 void restore_tile(DrawContext& context, int column, int row) {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <vector>
 
-#include "colony/rounding.h"
 #include "kit/kit.h"
+#include "numbers/rounding.h"
 #include "present/tile_grid.h"
 
 namespace {
@@ -19,8 +19,7 @@ std::size_t scratch_words(std::size_t length) {
 
 // Render the text in one colour and put its glyph pixels `offset` pixels right
 // and down of (x, y).
-void render_and_put(std::string_view text, int x, int y, int offset, int colour,
-                    std::vector<std::uint16_t>& scratch) {
+void render_and_put(std::string_view text, int x, int y, int offset, int colour, std::vector<std::uint16_t>& scratch) {
     // Mode 0 renders without drawing; the kit keeps the block for us.
     kit_draw_text(kModeNone, colour, kTextTransparent, text, x, y);
     kit_last_text_bitmap(scratch);

@@ -17,8 +17,7 @@ inline constexpr int kWeekLabelColour = 15;
 // Draw the text with its top-left corner at (x, y) in the colour, over a copy
 // in the shadow colour one pixel right and one pixel down; only the glyph
 // pixels are drawn. An empty text draws nothing. Draws on the active page.
-void draw_text_shadowed(DrawContext& context, std::string_view text, int x, int y, int colour,
-                        int shadow_colour);
+void draw_text_shadowed(DrawContext& context, std::string_view text, int x, int y, int colour, int shadow_colour);
 
 // draw_text_shadowed with the context's label colour and label shadow colour.
 void draw_label(DrawContext& context, std::string_view text, int x, int y);

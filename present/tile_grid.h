@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "colony/rounding.h"
-#include "kit/floor_div.h"
+#include "numbers/floor_div.h"
+#include "numbers/rounding.h"
 
 namespace tile_grid {
 

@@ -84,8 +84,7 @@ MenuPass construction_menu_pass(ScreenContext& context, ConstructionMenu& menu, 
         // A click only chooses; OK or Enter confirms.
         erase_frame(menu.selected);
         // The kit paces the reads: waiting for the release does not spin.
-        while (kit_mouse_status().buttons != 0) {
-        }
+        while (kit_mouse_status().buttons != 0) {}
         menu.selected = item;
         draw_frame(menu.selected);
         item_clicked = true;
@@ -99,8 +98,7 @@ MenuPass construction_menu_pass(ScreenContext& context, ConstructionMenu& menu, 
         kit_play_music(kToneNote);
     }
     if (key == kCancelKey) {
-        restore_screen_rect(draw, context.state, kWholeScreen.x1, kWholeScreen.y1, kWholeScreen.x2,
-                            kWholeScreen.y2);
+        restore_screen_rect(draw, context.state, kWholeScreen.x1, kWholeScreen.y1, kWholeScreen.x2, kWholeScreen.y2);
         return MenuPass::Cancelled;
     }
     return MenuPass::Stay;

@@ -89,8 +89,7 @@ PlacementPass placement_pass(ScreenContext& context, Placement& placement, const
     const bool free = place_is_free(context.state.map_rows, entry, at.column, at.row);
     if (free && mouse.buttons == kLeftButtonOnly) return build(context, placement, at);
     // Drawn every pass, also when the pointer has not moved.
-    draw_sprite_at_tile(context.draw, at.column, at.row, free ? entry.icon_sprite : kRefusalMarker,
-                        ScreenPage::Shown);
+    draw_sprite_at_tile(context.draw, at.column, at.row, free ? entry.icon_sprite : kRefusalMarker, ScreenPage::Shown);
     placement.preview_drawn = free;
     return PlacementPass::Stay;
 }

@@ -14,9 +14,9 @@
 bool place_is_free(const TerrainMap& map, const construction::KindEntry& entry, int column, int row);
 
 struct Placement {
-    int item = 1;                          // the kind being placed, 1..8
-    construction::Tile previous{1, 1};     // where the last picture was drawn
-    bool preview_drawn = false;            // false: the refusal marker was
+    int item = 1;                       // the kind being placed, 1..8
+    construction::Tile previous{1, 1};  // where the last picture was drawn
+    bool preview_drawn = false;         // false: the refusal marker was
 };
 
 // The menu removed (the whole picture restored) and the pointer hidden: the

@@ -25,13 +25,11 @@ void construction_screen(ScreenContext& context) {
     start_placement(context, placement, menu.selected, mouse);
     // Only the mouse is read from here on: keys wait for the main loop.
     PlacementPass outcome = PlacementPass::Stay;
-    while ((outcome = placement_pass(context, placement, kit_mouse_status())) == PlacementPass::Stay) {
-    }
+    while ((outcome = placement_pass(context, placement, kit_mouse_status())) == PlacementPass::Stay) {}
     // The right button that gave the placement up may still be held: the
     // main loop would take it for a right click on the map and open the
     // inspection as well. It is let go first.
     if (outcome == PlacementPass::Abandoned) {
-        while ((kit_mouse_status().buttons & kRightButtonOnly) != 0) {
-        }
+        while ((kit_mouse_status().buttons & kRightButtonOnly) != 0) {}
     }
 }

@@ -36,8 +36,15 @@ struct KindEntry {
 // An entry whose price and footprint are the colony's own.
 constexpr KindEntry kind_with_rules(BuildingKind kind, std::string_view name_text, std::string_view rocks_text,
                                     std::string_view wood_text, int icon_sprite, Tile icon_tile) {
-    return {kind,        name_text, rocks_text, wood_text, building_price(kind).rocks, building_price(kind).wood,
-            icon_sprite, building_footprint(kind), icon_tile};
+    return {kind,
+            name_text,
+            rocks_text,
+            wood_text,
+            building_price(kind).rocks,
+            building_price(kind).wood,
+            icon_sprite,
+            building_footprint(kind),
+            icon_tile};
 }
 
 inline constexpr std::array<KindEntry, 8> kKinds = {{
@@ -85,10 +92,10 @@ constexpr ClickArea frame_area(const KindEntry& entry) {
     const int r = entry.icon_tile.row;
     return {20 * c - 22, 20 * r - 22, 20 * c + 143, 20 * r + 36};
 }
-static_assert(frame_area(kKinds[0]).x1 == 138 && frame_area(kKinds[0]).y1 == 118 &&
-              frame_area(kKinds[0]).x2 == 303 && frame_area(kKinds[0]).y2 == 176);
-static_assert(frame_area(kKinds[7]).x1 == 338 && frame_area(kKinds[7]).y1 == 298 &&
-              frame_area(kKinds[7]).x2 == 503 && frame_area(kKinds[7]).y2 == 356);
+static_assert(frame_area(kKinds[0]).x1 == 138 && frame_area(kKinds[0]).y1 == 118 && frame_area(kKinds[0]).x2 == 303 &&
+              frame_area(kKinds[0]).y2 == 176);
+static_assert(frame_area(kKinds[7]).x1 == 338 && frame_area(kKinds[7]).y1 == 298 && frame_area(kKinds[7]).x2 == 503 &&
+              frame_area(kKinds[7]).y2 == 356);
 
 // Affordable: the colony can pay the kind's price (colony/orders.h).
 inline bool affordable(const KindEntry& entry, const ColonyState& state) { return can_pay(state, entry.kind); }

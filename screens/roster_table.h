@@ -79,7 +79,8 @@ inline constexpr std::string_view kPageDownKey = kKeyPageDown;
 inline constexpr std::string_view kFirstKey = kKeyHome;
 inline constexpr std::string_view kLastKey = kKeyEnd;
 // The rows of the list a click bars (the rows' strips, not the area's border).
-inline constexpr ClickArea kRowsArea{kStripLeft, kFirstStripTop, kStripRight, kFirstStripTop + kRowHeight * kVisibleRows - 1};
+inline constexpr ClickArea kRowsArea{kStripLeft, kFirstStripTop, kStripRight,
+                                     kFirstStripTop + kRowHeight* kVisibleRows - 1};
 
 // Which occupation each button gives, and the advice the screen records when
 // the building it needs (the colony's rule, colony/orders.h) is missing.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "colony/rounding.h"
+#include "numbers/rounding.h"
 
 namespace {
 inline constexpr int kSkillCount = 6;

@@ -48,7 +48,7 @@ struct TilePlace {
 // The eight stocks, Rocks to Tools, each its label and then its number.
 struct StockLine {
     std::string_view label;
-    std::int32_t ColonyState::* stock;
+    std::int32_t ColonyState::*stock;
     TilePlace place;
 };
 inline constexpr std::array<StockLine, 8> kStockLines = {{

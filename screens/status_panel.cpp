@@ -42,10 +42,8 @@ void draw_texts(DrawContext& draw, const ColonyState& state) {
             kDatePlace);
     draw_at(draw, std::string(kPopulationLabel) + format_number(state.women_count), kPopulationPlace);
     const StatusAverages averages = status_averages(state);
-    draw_at(draw, std::string(kHealthLabel) + format_number(static_cast<std::int32_t>(averages.health)),
-            kHealthPlace);
-    draw_at(draw, std::string(kSkillLabel) + format_number(static_cast<std::int32_t>(averages.skill)),
-            kSkillPlace);
+    draw_at(draw, std::string(kHealthLabel) + format_number(static_cast<std::int32_t>(averages.health)), kHealthPlace);
+    draw_at(draw, std::string(kSkillLabel) + format_number(static_cast<std::int32_t>(averages.skill)), kSkillPlace);
     draw_at(draw,
             std::string(kEfficiencyLabel) + format_number(static_cast<std::int32_t>(averages.efficiency)) +
                 std::string(kPercent),

@@ -8,9 +8,9 @@
 #include "present/screen_page.h"
 #include "present/sprites.h"
 #include "present/text.h"
+#include "screens/screens.h"
 #include "screens/tile_info_content.h"
 #include "screens/tile_info_texts.h"
-#include "screens/screens.h"
 
 void inspect_map_tile(ScreenContext& context, std::int16_t column, std::int16_t row) {
     using namespace inspection_layout;

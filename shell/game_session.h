@@ -4,7 +4,7 @@
 // stopped replay, how it ended and its colony's hash. The desktop program and
 // the browser build's replayer say the same.
 
+#include "lifecycle/session/session.h"
 #include "shell/game.h"
-#include "shell/session/session.h"
 
 SessionProgram game_session_program(Game& game);

@@ -4,16 +4,16 @@
 
 #include "colony/founders.h"
 #include "colony/island_map.h"
+#include "files/outside_text.h"
 #include "kit/kit.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "present/cursor_font.h"
 #include "present/map_redraw.h"
 #include "present/sprites.h"
 #include "present/tile_grid.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/end_signals.h"
-#include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
-#include "files/outside_text.h"
 #include "shell/hardware_check.h"
 
 namespace {

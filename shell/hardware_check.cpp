@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "kit/kit.h"
-#include "shell/check_report.h"
+#include "lifecycle/check_report.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include "colony/colony_hash.h"
 #include "colony/weekly_turn.h"
 #include "kit/kit.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "present/game_turn_view.h"
 #include "present/map_life.h"
 #include "present/panels.h"
 #include "present/pointer_input.h"
 #include "present/tile_grid.h"
 #include "screens/screens.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/folder_claim.h"
 #include "shell/game_run.h"
 
 namespace {

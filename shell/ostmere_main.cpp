@@ -10,11 +10,11 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "lifecycle/datapack/end_signals.h"
+#include "lifecycle/session/session.h"
 #include "options/command_line.h"
-#include "shell/datapack/end_signals.h"
 #include "shell/game_run.h"
 #include "shell/game_session.h"
-#include "shell/session/session.h"
 
 namespace {
 

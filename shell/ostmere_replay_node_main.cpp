@@ -13,10 +13,10 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "lifecycle/session/session.h"
 #include "options/command_line.h"
 #include "shell/game.h"
 #include "shell/game_session.h"
-#include "shell/session/session.h"
 
 namespace {
 

@@ -57,14 +57,17 @@ inline bool read_indexed_png(const std::string& path, IndexedPicture& picture) {
     bool vga = palette && png_get_PLTE(png, info, &colours, &colour_count) != 0 && colour_count == 256;
     for (int i = 0; vga && i < colour_count; ++i) {
         const VgaColour& c = kVgaPalette[static_cast<std::size_t>(i)];
-        vga = colours[i].red == dac_to_8bit(c.r) && colours[i].green == dac_to_8bit(c.g) && colours[i].blue == dac_to_8bit(c.b);
+        vga = colours[i].red == dac_to_8bit(c.r) && colours[i].green == dac_to_8bit(c.g) &&
+              colours[i].blue == dac_to_8bit(c.b);
     }
     IndexedPicture read;
     read.width = static_cast<int>(png_get_image_width(png, info));
     read.height = static_cast<int>(png_get_image_height(png, info));
     if (vga) {
         read.pixels.resize(static_cast<std::size_t>(read.width) * static_cast<std::size_t>(read.height));
-        for (int y = 0; y < read.height; ++y) png_read_row(png, &read.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(read.width)], nullptr);
+        for (int y = 0; y < read.height; ++y)
+            png_read_row(png, &read.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(read.width)],
+                         nullptr);
         png_read_end(png, nullptr);
     }
     png_destroy_read_struct(&png, &info, nullptr);

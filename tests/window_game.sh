@@ -22,7 +22,7 @@ leave_scratch_folder() {
 newest_window() { xdotool search --name "^$1\$" 2>/dev/null | tail -n 1 || true; }
 
 # start_program PROGRAM TITLE: starts it, waits up to 10 s for its window and
-# 2 s more for it to settle; sets pid and window.
+# then for it to settle (settled_window); sets pid and window.
 start_program() {
     "$1" </dev/null >/dev/null 2>&1 &
     pid=$!
@@ -33,8 +33,58 @@ start_program() {
         sleep 0.2
     done
     [ -n "$window" ] || { echo "the $2 window did not appear"; exit 1; }
-    sleep 2
-    window=$(newest_window "$2")
+    window=$(settled_window "$2") || { echo "the $2 window did not settle"; exit 1; }
+}
+
+# settled_window TITLE: waits up to 20 s until the newest window of that title
+# keeps its id and geometry over three looks a fifth of a second apart and
+# shows a picture (more than 8 colours); prints its id. What counts is what
+# the window shows, not how long a busy machine takes to show it.
+settled_window() {
+    local last="" now id colours same=0
+    for _ in $(seq 1 100); do
+        id=$(newest_window "$1")
+        if [ -n "$id" ]; then
+            now="$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | tr '\n' ' ')"
+            colours=$(import -window "$id" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null || echo 0)
+            if [ "$now" = "$last" ] && [ "${colours:-0}" -gt 8 ]; then
+                same=$((same + 1))
+                [ "$same" -ge 2 ] && { echo "$id"; return 0; }
+            else
+                same=0
+            fi
+            last=$now
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# toggle_and_settle TITLE: Alt+Enter to the window of that title, then waits
+# until its geometry has changed and it has settled again; prints its id.
+toggle_and_settle() {
+    local before id
+    id=$(newest_window "$1")
+    before="$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | tr '\n' ' ')"
+    xdotool key --window "$id" alt+Return
+    for _ in $(seq 1 100); do
+        id=$(newest_window "$1")
+        [ -n "$id" ] && [ "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | tr '\n' ' ')" != "$before" ] && break
+        sleep 0.1
+    done
+    settled_window "$1"
+}
+
+# until_shown SECONDS COMMAND...: runs the check command every fifth of a
+# second until it succeeds, for at most SECONDS; returns 1 when it never did.
+until_shown() {
+    local tries=$(( $1 * 5 ))
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # picture_layout WINDOW: "X Y SCALE", where the picture's top left corner is

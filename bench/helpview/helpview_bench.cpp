@@ -4,19 +4,19 @@
 // data pack to the first frame shown.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "helpview/help_page.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/pcx_writer.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace fs = std::filesystem;
 

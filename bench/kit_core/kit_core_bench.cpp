@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "kit/backends/headless_backend.h"
 #include "kit/frame.h"
-#include "kit/headless_backend.h"
 #include "kit/kit.h"
 
 namespace {

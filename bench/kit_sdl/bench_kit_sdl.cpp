@@ -8,8 +8,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> busy_frame()
-{
+std::vector<std::uint8_t> busy_frame() {
     std::vector<std::uint8_t> frame(640 * 480);
     for (std::size_t i = 0; i < frame.size(); ++i) {
         frame[i] = static_cast<std::uint8_t>(i * 31 + i / 640);
@@ -17,8 +16,7 @@ std::vector<std::uint8_t> busy_frame()
     return frame;
 }
 
-void BM_ScaleFrameInto(benchmark::State& state)
-{
+void BM_ScaleFrameInto(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     const std::vector<std::uint8_t> frame = busy_frame();
@@ -31,8 +29,7 @@ void BM_ScaleFrameInto(benchmark::State& state)
 }
 BENCHMARK(BM_ScaleFrameInto)->Args({1920, 1080})->Args({1280, 960})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
-void BM_ConvertFrameToArgb(benchmark::State& state)
-{
+void BM_ConvertFrameToArgb(benchmark::State& state) {
     const std::vector<std::uint8_t> frame = busy_frame();
     std::vector<std::uint32_t> target(640 * 480);
     for (auto _ : state) {

@@ -23,8 +23,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-double cpu_seconds()
-{
+double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
@@ -33,8 +32,7 @@ double cpu_seconds()
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::string_view mode = argc > 1 ? argv[1] : "screen";
     const double run_seconds = argc > 2 ? std::atof(argv[2]) : 10.0;
     const int frames_per_pass = mode == "main" ? 10 : 1;

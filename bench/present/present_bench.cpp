@@ -7,7 +7,7 @@
 
 #include "colony/colony_state.h"
 #include "colony/random.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"
@@ -27,13 +27,12 @@ void fill_map(ColonyState& state) {
             const BuildingKind kind = slot % 3 == 0   ? BuildingKind::Temple
                                       : slot % 3 == 1 ? BuildingKind::Plant
                                                       : BuildingKind::House;
-            state.buildings[static_cast<std::size_t>(slot)] =
-                Building{kind,
-                         static_cast<std::int16_t>(c),
-                         static_cast<std::int16_t>(r),
-                         static_cast<std::int16_t>(1 + slot % 5),
-                         4,
-                         0};
+            state.buildings[static_cast<std::size_t>(slot)] = Building{kind,
+                                                                       static_cast<std::int16_t>(c),
+                                                                       static_cast<std::int16_t>(r),
+                                                                       static_cast<std::int16_t>(1 + slot % 5),
+                                                                       4,
+                                                                       0};
             state.map_rows.set(c, r, static_cast<char>('0' + static_cast<int>(kind)));
             ++slot;
         }
@@ -67,10 +66,7 @@ void BM_RestoreWholeScreenFullMap(benchmark::State& bench) {
     }
     bench.counters["buildings"] = used_building_slots(state);
 }
-BENCHMARK(BM_RestoreWholeScreenFullMap)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestoreWholeScreenFullMap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same without objects: the background copy and the week label alone.
 void BM_RestoreWholeScreenEmptyMap(benchmark::State& bench) {
@@ -84,10 +80,7 @@ void BM_RestoreWholeScreenEmptyMap(benchmark::State& bench) {
         benchmark::DoNotOptimize(kit_page_pixels(0));
     }
 }
-BENCHMARK(BM_RestoreWholeScreenEmptyMap)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RestoreWholeScreenEmptyMap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_AnimationPass(benchmark::State& bench) {
     HeadlessBackend backend;

@@ -9,7 +9,7 @@
 
 #include "colony/colony_state.h"
 #include "colony/random.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"
@@ -25,7 +25,8 @@ struct Colony {
         kit_use_backend(backend);
         kit_mode_640();
         kit_mouse_start();
-        for (int r = 1; r <= kMapRows; ++r) state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        for (int r = 1; r <= kMapRows; ++r)
+            state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
         place_builtin_records(state);
         state.women_count = kMaxWomen;
         for (int i = 1; i <= kMaxWomen; ++i) {

@@ -11,14 +11,14 @@
 
 #include "colony/random.h"
 #include "colony/saved_game.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"
 #include "screens/screens.h"
 #include "screens/status_game_file.h"
 #include "screens/status_panel.h"
-#include "shell/datapack/data_pack.h"
 #include "tests/colony/colony_fixtures.h"
 #include "tests/colony/temp_folder.h"
 

@@ -5,23 +5,23 @@
 // the recording's size is reported as a counter.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "colony/founders.h"
 #include "colony/saved_game.h"
-#include "tests/colony/colony_fixtures.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/recording_backend.h"
+#include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
-#include "kit/recording_backend.h"
-#include "kit/replay_backend.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "screens/status_layout.h"
-#include "shell/datapack/data_pack.h"
 #include "shell/game_run.h"
+#include "tests/colony/colony_fixtures.h"
 
 namespace {
 
@@ -38,8 +38,10 @@ void BM_MainLoopPass(benchmark::State& bench) {
     HeadlessBackend backend;
     std::FILE* file = bench.range(0) != 0 ? std::tmpfile() : nullptr;
     RecordingBackend recorder(backend, file, ReplayHeader{"ostmere", "0", "0000000000000000", false, {}});
-    if (file != nullptr) kit_use_backend(recorder);
-    else kit_use_backend(backend);
+    if (file != nullptr)
+        kit_use_backend(recorder);
+    else
+        kit_use_backend(backend);
     Game game;
     prepare_pass(game);
     for (auto _ : bench) {
@@ -76,7 +78,8 @@ const HourRecording& hour_recording() {
         double at = 2.0;
         backend.click(at, 50, 100);
         for (const auto& c : status_layout::kControls) {
-            if (c.control == status_layout::Control::Load) backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
+            if (c.control == status_layout::Control::Load)
+                backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
         }
         at += 1.0;
         backend.click(at, 50, 100);  // the Load closed the screen: open it again
@@ -87,7 +90,8 @@ const HourRecording& hour_recording() {
             }
         }
         for (const auto& c : status_layout::kControls) {
-            if (c.control == status_layout::Control::Ok) backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
+            if (c.control == status_layout::Control::Ok)
+                backend.click(at += 0.5, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
         }
         // Then only the map: a pointer move now and then, a key for every year's report.
         for (double t = 20.0; t < kHour; t += 3.0) backend.move_mouse(t, 200 + static_cast<int>(t) % 300, 300);
@@ -135,7 +139,8 @@ void BM_ReplayAnHourAtTheFastestWeeks(benchmark::State& bench) {
     bench.counters["bytes_per_hour"] = static_cast<double>(hour.text.size()) / hours;
     bench.counters["weeks"] = weeks;
     // The replay's time scaled to an hour of recorded play.
-    bench.counters["replay_s_per_hour"] = benchmark::Counter(1.0 / hours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench.counters["replay_s_per_hour"] =
+        benchmark::Counter(1.0 / hours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReplayAnHourAtTheFastestWeeks)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "colony/founders.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/game_run.h"
 

@@ -14,15 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "kit/forwarding_backend.h"
+#include "kit/backends/forwarding_backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
 #include "shell/game_run.h"
 
 namespace {
 
-double cpu_seconds()
-{
+double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
@@ -38,8 +37,7 @@ public:
     int presents = 0;
     int pointer_frames = 0;
 
-    void present(std::span<const std::uint8_t> frame) override
-    {
+    void present(std::span<const std::uint8_t> frame) override {
         ++presents;
         if (mouse_x_ != shown_x_ || mouse_y_ != shown_y_) {
             ++pointer_frames;
@@ -48,8 +46,7 @@ public:
         }
         ForwardingBackend::present(frame);
     }
-    bool next_event(KitEvent& event) override
-    {
+    bool next_event(KitEvent& event) override {
         if (!ForwardingBackend::next_event(event)) {
             return false;
         }
@@ -69,8 +66,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const double run_seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     SdlBackend window("Ostmere");
     CountingBackend backend(window);
@@ -94,8 +90,8 @@ int main(int argc, char** argv)
     const double wall = kit_monotonic_clock() - start;
     const double cpu = cpu_seconds() - cpu_start;
     const int pointer_frames = backend.pointer_frames - pointer_start;
-    std::printf("%.1f s, %d passes, %d frames, %d with the pointer at a new place (%.1f a second), cpu %.2f%% of one core\n",
-                wall, passes, backend.presents - presents_start, pointer_frames, pointer_frames / wall,
-                100.0 * cpu / wall);
+    std::printf(
+        "%.1f s, %d passes, %d frames, %d with the pointer at a new place (%.1f a second), cpu %.2f%% of one core\n",
+        wall, passes, backend.presents - presents_start, pointer_frames, pointer_frames / wall, 100.0 * cpu / wall);
     return shut_down();
 }

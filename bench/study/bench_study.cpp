@@ -29,9 +29,10 @@ constexpr int kYears = 60;
 constexpr int kRunsPerThread = 200;  // enough that the process's start and the CSV's writing weigh little
 
 bool run_study(const std::string& out, int runs, int threads) {
-    std::vector<std::string> words{OSTMERE_SIM_PATH, "study",     "--runs",    std::to_string(runs),
-                                   "--years",        std::to_string(kYears), "--player", "sensible",
-                                   "--threads",      std::to_string(threads), "--no-charts", "--out", out};
+    std::vector<std::string> words{
+        OSTMERE_SIM_PATH,       "study",    "--runs",   std::to_string(runs), "--years",
+        std::to_string(kYears), "--player", "sensible", "--threads",          std::to_string(threads),
+        "--no-charts",          "--out",    out};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -58,8 +59,8 @@ void BM_StudyThroughput(benchmark::State& bench) {
         if (!run_study(folder.file("study"), runs, threads)) bench.SkipWithError("ostmere-sim study failed");
     }
     bench.counters["threads"] = threads;
-    bench.counters["colonies_per_second"] =
-        benchmark::Counter(static_cast<double>(runs) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+    bench.counters["colonies_per_second"] = benchmark::Counter(
+        static_cast<double>(runs) * static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_DefaultStudy(benchmark::State& bench) {
@@ -72,5 +73,11 @@ void BM_DefaultStudy(benchmark::State& bench) {
 
 }  // namespace
 
-BENCHMARK(BM_StudyThroughput)->Arg(1)->Arg(4)->Arg(cores())->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StudyThroughput)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(cores())
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_DefaultStudy)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(3);

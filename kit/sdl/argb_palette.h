@@ -11,13 +11,12 @@
 
 inline constexpr std::uint32_t kArgbBlack = 0xFF000000u;
 
-constexpr std::array<std::uint32_t, 256> make_argb_palette()
-{
+constexpr std::array<std::uint32_t, 256> make_argb_palette() {
     std::array<std::uint32_t, 256> table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         const VgaColour c = kVgaPalette[i];
-        table[i] = kArgbBlack | (std::uint32_t{dac_to_8bit(c.r)} << 16) |
-                   (std::uint32_t{dac_to_8bit(c.g)} << 8) | std::uint32_t{dac_to_8bit(c.b)};
+        table[i] = kArgbBlack | (std::uint32_t{dac_to_8bit(c.r)} << 16) | (std::uint32_t{dac_to_8bit(c.g)} << 8) |
+                   std::uint32_t{dac_to_8bit(c.b)};
     }
     return table;
 }

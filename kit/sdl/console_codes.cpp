@@ -15,16 +15,14 @@ constexpr int kAnsiBrightForeground = 90;
 constexpr int kAnsiBackground = 40;
 constexpr int kAnsiBrightBackground = 100;
 
-int ansi_code(int pc_colour, int base, int bright_base)
-{
+int ansi_code(int pc_colour, int base, int bright_base) {
     const int hue = kPcToAnsi[static_cast<std::size_t>(pc_colour % 8)];
     return (pc_colour < 8 ? base : bright_base) + hue;
 }
 
 }  // namespace
 
-std::string ansi_colour_sequence(int foreground, int background)
-{
+std::string ansi_colour_sequence(int foreground, int background) {
     std::string codes;
     if (foreground >= 0 && foreground < 32) {
         codes += std::to_string(ansi_code(foreground % 16, kAnsiForeground, kAnsiBrightForeground));

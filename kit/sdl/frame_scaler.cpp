@@ -11,8 +11,7 @@ namespace kit_sdl {
 
 namespace {
 
-void fill_black(std::uint32_t* row, int count)
-{
+void fill_black(std::uint32_t* row, int count) {
     if (count > 0) {
         std::fill_n(row, count, kArgbBlack);
     }
@@ -21,8 +20,7 @@ void fill_black(std::uint32_t* row, int count)
 // One source row widened by a fixed scale; the scale as a template argument
 // lets the compiler unroll and vectorise the inner copies.
 template <int Scale>
-void widen_row(const std::uint8_t* source, int count, std::uint32_t* out)
-{
+void widen_row(const std::uint8_t* source, int count, std::uint32_t* out) {
     for (int i = 0; i < count; ++i) {
         const std::uint32_t pixel = kArgbPalette[source[i]];
         for (int k = 0; k < Scale; ++k) {
@@ -31,8 +29,7 @@ void widen_row(const std::uint8_t* source, int count, std::uint32_t* out)
     }
 }
 
-void widen_row_any(const std::uint8_t* source, int count, int scale, std::uint32_t* out)
-{
+void widen_row_any(const std::uint8_t* source, int count, int scale, std::uint32_t* out) {
     switch (scale) {
     case 1: widen_row<1>(source, count, out); return;
     case 2: widen_row<2>(source, count, out); return;
@@ -47,8 +44,7 @@ void widen_row_any(const std::uint8_t* source, int count, int scale, std::uint32
 
 }  // namespace
 
-void convert_frame_to_argb(std::span<const std::uint8_t> frame, std::uint32_t* target, int pitch_pixels)
-{
+void convert_frame_to_argb(std::span<const std::uint8_t> frame, std::uint32_t* target, int pitch_pixels) {
     const bool whole = frame.size() >= static_cast<std::size_t>(kPicturePixels);
     for (int y = 0; y < kPictureHeight; ++y) {
         std::uint32_t* row = target + static_cast<std::ptrdiff_t>(y) * pitch_pixels;
@@ -62,13 +58,11 @@ void convert_frame_to_argb(std::span<const std::uint8_t> frame, std::uint32_t* t
 
 namespace {
 
-bool usable_target(const std::uint32_t* target, int target_w, int target_h, int pitch_pixels)
-{
+bool usable_target(const std::uint32_t* target, int target_w, int target_h, int pitch_pixels) {
     return target != nullptr && target_w > 0 && target_h > 0 && pitch_pixels >= target_w;
 }
 
-std::uint32_t* target_row(std::uint32_t* target, int pitch_pixels, int y)
-{
+std::uint32_t* target_row(std::uint32_t* target, int pitch_pixels, int y) {
     return target + static_cast<std::ptrdiff_t>(y) * pitch_pixels;
 }
 
@@ -80,8 +74,7 @@ struct VisibleRows {
     int top = 0;
 };
 
-VisibleRows visible_rows(const PictureLayout& layout, int target_h)
-{
+VisibleRows visible_rows(const PictureLayout& layout, int target_h) {
     // The layout only crops at scale 1 (a larger scale needs a target at least
     // twice the picture), so whole scaled rows are either in or out.
     VisibleRows rows;
@@ -93,8 +86,7 @@ VisibleRows visible_rows(const PictureLayout& layout, int target_h)
 
 }  // namespace
 
-RowRange changed_rows(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after)
-{
+RowRange changed_rows(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
     const auto frame_bytes = static_cast<std::size_t>(kPicturePixels);
     if (before.size() < frame_bytes || after.size() < frame_bytes) {
         return {0, kPictureHeight};
@@ -117,8 +109,7 @@ RowRange changed_rows(std::span<const std::uint8_t> before, std::span<const std:
     return {first, end};
 }
 
-ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after)
-{
+ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
     ChangedBands result;
     const auto frame_bytes = static_cast<std::size_t>(kPicturePixels);
     if (before.size() < frame_bytes || after.size() < frame_bytes) {
@@ -141,9 +132,8 @@ ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const
     return result;
 }
 
-RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w,
-                               int target_h, int pitch_pixels, int first_row, int end_row)
-{
+RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                               int pitch_pixels, int first_row, int end_row) {
     if (!usable_target(target, target_w, target_h, pitch_pixels) ||
         frame.size() < static_cast<std::size_t>(kPicturePixels)) {
         return {};
@@ -153,7 +143,7 @@ RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_
     const VisibleRows rows = visible_rows(layout, target_h);
     const int src_x0 = std::max(0, -layout.x);
     const int src_x1 = std::min(kPictureWidth, (target_w - layout.x) / s);
-    const int left = std::max(0, layout.x);        // black columns on the left
+    const int left = std::max(0, layout.x);  // black columns on the left
     const int picture_w = (src_x1 - src_x0) * s;
     const int right = target_w - left - picture_w;  // and on the right
 
@@ -178,13 +168,11 @@ RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_
 }
 
 void scale_frame_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
-                      int pitch_pixels)
-{
+                      int pitch_pixels) {
     if (!usable_target(target, target_w, target_h, pitch_pixels)) {
         return;
     }
-    const RowRange picture =
-        scale_frame_rows_into(frame, target, target_w, target_h, pitch_pixels, 0, kPictureHeight);
+    const RowRange picture = scale_frame_rows_into(frame, target, target_w, target_h, pitch_pixels, 0, kPictureHeight);
     // Everything above and below the picture (all of it for a frame too short) is black.
     const int top = picture.empty() ? target_h : picture.first;
     for (int y = 0; y < top; ++y) {

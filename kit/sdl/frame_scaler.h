@@ -48,7 +48,7 @@ ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const
 // As scale_frame_into, but only the target rows showing picture rows
 // first_row..end_row-1 (with their side bars), for redrawing the part of a
 // picture that changed; returns the target rows written.
-RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w,
-                               int target_h, int pitch_pixels, int first_row, int end_row);
+RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                               int pitch_pixels, int first_row, int end_row);
 
 }  // namespace kit_sdl

@@ -15,17 +15,24 @@ struct ExtendedKey {
 
 // The PC keyboard's extended keys and the scan codes a DOS program reads for them.
 constexpr std::array<ExtendedKey, 20> kExtendedKeys = {{
-    {SDLK_UP, 'H'},     {SDLK_DOWN, 'P'},     {SDLK_LEFT, 'K'},     {SDLK_RIGHT, 'M'},
-    {SDLK_HOME, 'G'},   {SDLK_END, 'O'},      {SDLK_PAGEUP, 'I'},   {SDLK_PAGEDOWN, 'Q'},
-    {SDLK_INSERT, 'R'}, {SDLK_DELETE, 'S'},   {SDLK_F1, ';'},       {SDLK_F2, '<'},
-    {SDLK_F3, '='},     {SDLK_F4, '>'},       {SDLK_F5, '?'},       {SDLK_F6, '@'},
-    {SDLK_F7, 'A'},     {SDLK_F8, 'B'},       {SDLK_F9, 'C'},       {SDLK_F10, 'D'},
+    {SDLK_UP, 'H'},  {SDLK_DOWN, 'P'},   {SDLK_LEFT, 'K'},     {SDLK_RIGHT, 'M'},  {SDLK_HOME, 'G'},
+    {SDLK_END, 'O'}, {SDLK_PAGEUP, 'I'}, {SDLK_PAGEDOWN, 'Q'}, {SDLK_INSERT, 'R'}, {SDLK_DELETE, 'S'},
+    {SDLK_F1, ';'},  {SDLK_F2, '<'},     {SDLK_F3, '='},       {SDLK_F4, '>'},     {SDLK_F5, '?'},
+    {SDLK_F6, '@'},  {SDLK_F7, 'A'},     {SDLK_F8, 'B'},       {SDLK_F9, 'C'},     {SDLK_F10, 'D'},
 }};
 
 // The keypad with Num Lock off acts as the cursor keys, as on a PC.
 constexpr std::array<ExtendedKey, 10> kKeypadAsCursor = {{
-    {SDLK_KP_8, 'H'}, {SDLK_KP_2, 'P'}, {SDLK_KP_4, 'K'}, {SDLK_KP_6, 'M'}, {SDLK_KP_7, 'G'},
-    {SDLK_KP_1, 'O'}, {SDLK_KP_9, 'I'}, {SDLK_KP_3, 'Q'}, {SDLK_KP_0, 'R'}, {SDLK_KP_PERIOD, 'S'},
+    {SDLK_KP_8, 'H'},
+    {SDLK_KP_2, 'P'},
+    {SDLK_KP_4, 'K'},
+    {SDLK_KP_6, 'M'},
+    {SDLK_KP_7, 'G'},
+    {SDLK_KP_1, 'O'},
+    {SDLK_KP_9, 'I'},
+    {SDLK_KP_3, 'Q'},
+    {SDLK_KP_0, 'R'},
+    {SDLK_KP_PERIOD, 'S'},
 }};
 
 struct PlainKey {
@@ -34,8 +41,12 @@ struct PlainKey {
 };
 
 constexpr std::array<PlainKey, 6> kControlKeys = {{
-    {SDLK_SPACE, ' '}, {SDLK_RETURN, '\r'}, {SDLK_KP_ENTER, '\r'},
-    {SDLK_ESCAPE, '\x1b'}, {SDLK_BACKSPACE, '\b'}, {SDLK_TAB, '\t'},
+    {SDLK_SPACE, ' '},
+    {SDLK_RETURN, '\r'},
+    {SDLK_KP_ENTER, '\r'},
+    {SDLK_ESCAPE, '\x1b'},
+    {SDLK_BACKSPACE, '\b'},
+    {SDLK_TAB, '\t'},
 }};
 
 constexpr std::array<SDL_Keycode, 10> kKeypadDigits = {
@@ -49,8 +60,7 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string key_text_for_press(SDL_Keycode key, std::uint16_t modifiers)
-{
+std::string key_text_for_press(SDL_Keycode key, std::uint16_t modifiers) {
     const bool shift = (modifiers & KMOD_SHIFT) != 0;
     const bool caps = (modifiers & KMOD_CAPS) != 0;
     const bool command = (modifiers & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
@@ -92,8 +102,7 @@ std::string key_text_for_press(SDL_Keycode key, std::uint16_t modifiers)
     return "";
 }
 
-std::string key_text_for_text_input(const char* utf8)
-{
+std::string key_text_for_text_input(const char* utf8) {
     if (utf8 == nullptr) {
         return "";
     }
@@ -108,8 +117,7 @@ std::string key_text_for_text_input(const char* utf8)
     return std::string(text);
 }
 
-bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers)
-{
+bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers) {
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
 }
 

@@ -38,8 +38,7 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double kLongestWaitMs = 2.0e9;
 constexpr unsigned int kGlRendererName = 0x1F01;  // GL_RENDERER, for glGetString
 
-bool is_32bit_rgb(std::uint32_t format)
-{
+bool is_32bit_rgb(std::uint32_t format) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }
 
@@ -49,8 +48,7 @@ bool is_32bit_rgb(std::uint32_t format)
 constexpr int kX11Attempts = 5;
 constexpr std::chrono::milliseconds kX11RetryPause{50};
 
-bool init_video_driver(const char* driver)
-{
+bool init_video_driver(const char* driver) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
     const bool x11 = std::string_view(driver) == "x11" && std::getenv("DISPLAY") != nullptr;
     for (int attempt = 0; attempt < (x11 ? kX11Attempts : 1); ++attempt) {
@@ -65,8 +63,7 @@ bool init_video_driver(const char* driver)
 }
 
 // What the environment names as the display, for the reason a display was not found.
-std::string named_displays()
-{
+std::string named_displays() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     std::string named = x11 != nullptr ? std::string("DISPLAY is ") + x11 : std::string("DISPLAY is not set");
@@ -79,8 +76,7 @@ std::string named_displays()
 // SDL's video on a driver that shows something, tried in SDL's own order;
 // a driver named in SDL_VIDEODRIVER is taken as it is. On failure `reason`
 // says what the environment named and what each driver answered.
-bool init_visible_video(std::string& reason)
-{
+bool init_visible_video(std::string& reason) {
     reason = named_displays();
     if (std::getenv("SDL_VIDEODRIVER") != nullptr) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
@@ -107,8 +103,7 @@ bool init_visible_video(std::string& reason)
 
 // The OpenGL renderer of the current context ("" without one), asked through
 // SDL so the backend does not link OpenGL itself.
-std::string current_gl_renderer()
-{
+std::string current_gl_renderer() {
     if (SDL_GL_GetCurrentContext() == nullptr) {
         return "";
     }
@@ -118,8 +113,7 @@ std::string current_gl_renderer()
     return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
-bool alsa_card_listed()
-{
+bool alsa_card_listed() {
     std::ifstream cards("/proc/asound/cards");
     const std::string text{std::istreambuf_iterator<char>(cards), std::istreambuf_iterator<char>()};
     return lists_a_sound_card(text);
@@ -128,8 +122,7 @@ bool alsa_card_listed()
 // A queued output device on the first of SDL's audio drivers (in SDL's order)
 // that opens one; a driver named in SDL_AUDIODRIVER is taken as it is.
 // Returns the device, 0 when none opened (the audio subsystem is then shut).
-std::uint32_t open_sound_output(const SDL_AudioSpec& wanted)
-{
+std::uint32_t open_sound_output(const SDL_AudioSpec& wanted) {
     auto try_open = [&]() -> std::uint32_t {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return 0;
@@ -158,8 +151,7 @@ std::uint32_t open_sound_output(const SDL_AudioSpec& wanted)
     return device;
 }
 
-void write_stdout(std::string_view text)
-{
+void write_stdout(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -169,12 +161,12 @@ bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 }  // namespace
 
 SdlBackend::SdlBackend(std::string window_title, WindowIcon icon)
-    : title_(std::move(window_title)), icon_(icon), start_(std::chrono::steady_clock::now()), last_frame_(kFrameBytes, 0)
-{
-}
+    : title_(std::move(window_title)),
+      icon_(icon),
+      start_(std::chrono::steady_clock::now()),
+      last_frame_(kFrameBytes, 0) {}
 
-SdlBackend::~SdlBackend()
-{
+SdlBackend::~SdlBackend() {
     close_graphics();
     if (audio_device_ != 0) {
         SDL_CloseAudioDevice(audio_device_);
@@ -192,8 +184,7 @@ SdlBackend::~SdlBackend()
 
 // ---- detection -----------------------------------------------------------------
 
-bool SdlBackend::ensure_video()
-{
+bool SdlBackend::ensure_video() {
     if (video_ == Subsystem::Untried) {
         SDL_SetHint(SDL_HINT_APP_NAME, title_.c_str());
         video_ = init_visible_video(display_failure_) ? Subsystem::Ready : Subsystem::Failed;
@@ -203,8 +194,7 @@ bool SdlBackend::ensure_video()
 
 bool SdlBackend::display_available() { return ensure_video() && SDL_GetNumVideoDisplays() > 0; }
 
-std::string SdlBackend::display_failure()
-{
+std::string SdlBackend::display_failure() {
     if (!ensure_video()) {
         return display_failure_;
     }
@@ -213,8 +203,7 @@ std::string SdlBackend::display_failure()
 
 int SdlBackend::mouse_count() { return display_available() ? 1 : 0; }
 
-int SdlBackend::joystick_count()
-{
+int SdlBackend::joystick_count() {
     // Counted and closed again: an open joystick subsystem would make SDL poll
     // for events instead of sleeping in wait().
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
@@ -227,8 +216,7 @@ int SdlBackend::joystick_count()
 
 // ---- graphics ------------------------------------------------------------------
 
-bool SdlBackend::open_graphics()
-{
+bool SdlBackend::open_graphics() {
     if (window_ != nullptr) {
         return true;
     }
@@ -265,8 +253,7 @@ bool SdlBackend::open_graphics()
     return true;
 }
 
-bool SdlBackend::choose_drawing_path()
-{
+bool SdlBackend::choose_drawing_path() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // A graphics card scales the picture. Without one (no accelerated
     // renderer, or OpenGL drawn by the processor) the frame is scaled here into
@@ -283,8 +270,7 @@ bool SdlBackend::choose_drawing_path()
     return use_renderer(0);
 }
 
-bool SdlBackend::use_renderer(std::uint32_t flags)
-{
+bool SdlBackend::use_renderer(std::uint32_t flags) {
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (renderer_ == nullptr || !create_texture()) {
         drop_renderer();
@@ -295,8 +281,7 @@ bool SdlBackend::use_renderer(std::uint32_t flags)
     return true;
 }
 
-void SdlBackend::drop_renderer()
-{
+void SdlBackend::drop_renderer() {
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
@@ -307,8 +292,7 @@ void SdlBackend::drop_renderer()
     }
 }
 
-bool SdlBackend::create_texture()
-{
+bool SdlBackend::create_texture() {
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
     }
@@ -317,8 +301,7 @@ bool SdlBackend::create_texture()
     return texture_ != nullptr;
 }
 
-void SdlBackend::close_graphics()
-{
+void SdlBackend::close_graphics() {
     if (window_ == nullptr) {
         return;
     }
@@ -345,8 +328,7 @@ void SdlBackend::close_graphics()
     drawn_surface_ = nullptr;
 }
 
-void SdlBackend::toggle_fullscreen()
-{
+void SdlBackend::toggle_fullscreen() {
     if (window_ == nullptr) {
         return;
     }
@@ -375,13 +357,11 @@ void SdlBackend::toggle_fullscreen()
     draw_last_frame();
 }
 
-bool SdlBackend::is_fullscreen() const
-{
+bool SdlBackend::is_fullscreen() const {
     return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-void SdlBackend::present(std::span<const std::uint8_t> frame)
-{
+void SdlBackend::present(std::span<const std::uint8_t> frame) {
     if (window_ == nullptr || frame.size() < kFrameBytes) {
         return;
     }
@@ -410,8 +390,7 @@ void SdlBackend::present(std::span<const std::uint8_t> frame)
 
 void SdlBackend::draw_last_frame() { draw_rows({0, kPictureHeight}, true); }
 
-void SdlBackend::draw_rows(RowRange rows, bool whole_window)
-{
+void SdlBackend::draw_rows(RowRange rows, bool whole_window) {
     if (window_ == nullptr || !have_frame_) {
         return;
     }
@@ -422,8 +401,7 @@ void SdlBackend::draw_rows(RowRange rows, bool whole_window)
     }
 }
 
-void SdlBackend::draw_with_renderer()
-{
+void SdlBackend::draw_with_renderer() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
@@ -438,8 +416,7 @@ void SdlBackend::draw_with_renderer()
     SDL_RenderPresent(renderer_);
 }
 
-void SdlBackend::draw_into_window_surface(RowRange rows, bool whole_window)
-{
+void SdlBackend::draw_into_window_surface(RowRange rows, bool whole_window) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) {
         return;
@@ -493,8 +470,7 @@ void SdlBackend::draw_into_window_surface(RowRange rows, bool whole_window)
 
 // ---- input -----------------------------------------------------------------------
 
-void SdlBackend::set_pointer_position(int window_x, int window_y, KitEvent& event) const
-{
+void SdlBackend::set_pointer_position(int window_x, int window_y, KitEvent& event) const {
     PicturePoint point;
     if (renderer_ != nullptr) {
         // The renderer's logical size has already mapped the position into
@@ -512,8 +488,7 @@ void SdlBackend::set_pointer_position(int window_x, int window_y, KitEvent& even
 
 // Where the pointer really is, asked of the window system, as a move: SDL's
 // own idea of it is kept from the last motion, in the geometry of then.
-bool SdlBackend::real_pointer_move(KitEvent& event) const
-{
+bool SdlBackend::real_pointer_move(KitEvent& event) const {
     if (window_ == nullptr) {
         return false;
     }
@@ -538,21 +513,14 @@ bool SdlBackend::real_pointer_move(KitEvent& event) const
     return true;
 }
 
-bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
-{
+bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event) {
     event = KitEvent{};
     switch (sdl.type) {
-    case SDL_QUIT:
-        event.type = KitEvent::Type::Quit;
-        return true;
+    case SDL_QUIT: event.type = KitEvent::Type::Quit; return true;
     case SDL_WINDOWEVENT:
         switch (sdl.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            event.type = KitEvent::Type::Quit;
-            return true;
-        case SDL_WINDOWEVENT_EXPOSED:
-            draw_last_frame();
-            return false;
+        case SDL_WINDOWEVENT_CLOSE: event.type = KitEvent::Type::Quit; return true;
+        case SDL_WINDOWEVENT_EXPOSED: draw_last_frame(); return false;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -560,8 +528,7 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
             draw_last_frame();
             pointer_unsure_ = true;
             return real_pointer_move(event);
-        default:
-            return false;
+        default: return false;
         }
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -628,13 +595,11 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event)
         event.type = KitEvent::Type::Key;
         event.key = key_text_for_text_input(sdl.text.text);
         return !event.key.empty();
-    default:
-        return false;
+    default: return false;
     }
 }
 
-bool SdlBackend::next_event(KitEvent& event)
-{
+bool SdlBackend::next_event(KitEvent& event) {
     if (window_ != nullptr && take_window_gone()) {
         // The window system refused a request: the window was destroyed
         // from outside. The program ends as if the player had closed it.
@@ -659,8 +624,7 @@ bool SdlBackend::next_event(KitEvent& event)
     return false;
 }
 
-void SdlBackend::wait(double seconds)
-{
+void SdlBackend::wait(double seconds) {
     if (!(seconds > 0.0) || lookahead_) {
         return;
     }
@@ -670,8 +634,8 @@ void SdlBackend::wait(double seconds)
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(capped_ms));
         return;
     }
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(capped_ms));
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double, std::milli>(capped_ms));
     for (;;) {
         const double remaining_ms = std::chrono::duration<double, std::milli>(deadline - Clock::now()).count();
         if (remaining_ms <= 0.0) {
@@ -692,22 +656,19 @@ void SdlBackend::wait(double seconds)
 
 // ---- time ----------------------------------------------------------------------------
 
-double SdlBackend::monotonic_seconds()
-{
+double SdlBackend::monotonic_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-float SdlBackend::seconds_since_midnight()
-{
+float SdlBackend::seconds_since_midnight() {
     const auto now = std::chrono::system_clock::now();
     const std::time_t whole = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     if (localtime_r(&whole, &local) == nullptr) {
         return 0.0f;
     }
-    const double fraction =
-        std::clamp(std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count(), 0.0,
-                   0.999);
+    const double fraction = std::clamp(
+        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count(), 0.0, 0.999);
     const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
     // A leap second would run past midnight; keep the clock inside its day.
     return static_cast<float>(std::min(seconds, kSecondsPerDay - 0.001));
@@ -715,8 +676,7 @@ float SdlBackend::seconds_since_midnight()
 
 // ---- speaker ---------------------------------------------------------------------------
 
-bool SdlBackend::ensure_audio()
-{
+bool SdlBackend::ensure_audio() {
     if (audio_ == Subsystem::Untried) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, title_.c_str());
         SDL_AudioSpec wanted{};
@@ -733,39 +693,34 @@ bool SdlBackend::ensure_audio()
     return audio_device_ != 0;
 }
 
-void SdlBackend::queue_tones(std::span<const KitTone> tones)
-{
+void SdlBackend::queue_tones(std::span<const KitTone> tones) {
     if (tones.empty() || !ensure_audio()) {
         return;
     }
-    constexpr auto max_bytes =
-        static_cast<std::uint32_t>(kMaxQueuedSeconds * kToneSampleRate * sizeof(std::int16_t));
+    constexpr auto max_bytes = static_cast<std::uint32_t>(kMaxQueuedSeconds * kToneSampleRate * sizeof(std::int16_t));
     SquareWaveSynth synth(tones, kToneSampleRate);
     std::array<std::int16_t, kSynthChunkSamples> chunk{};
     while (SDL_GetQueuedAudioSize(audio_device_) < max_bytes) {
         const std::size_t count = synth.render(chunk);
-        if (count == 0 ||
-            SDL_QueueAudio(audio_device_, chunk.data(), static_cast<std::uint32_t>(count * sizeof(std::int16_t))) != 0) {
+        if (count == 0 || SDL_QueueAudio(audio_device_, chunk.data(),
+                                         static_cast<std::uint32_t>(count * sizeof(std::int16_t))) != 0) {
             return;
         }
     }
 }
 
-void SdlBackend::play_music(std::string_view /*music: the notes are already parsed*/, std::span<const KitTone> tones)
-{
+void SdlBackend::play_music(std::string_view /*music: the notes are already parsed*/, std::span<const KitTone> tones) {
     queue_tones(tones);
 }
 
-void SdlBackend::bell()
-{
+void SdlBackend::bell() {
     const std::array<KitTone, 1> beep = {{{kBellFrequencyHz, kBellSeconds}}};
     queue_tones(beep);
 }
 
 // ---- console ---------------------------------------------------------------------------------
 
-void SdlBackend::console_colour(int foreground, int background)
-{
+void SdlBackend::console_colour(int foreground, int background) {
     if (!stdout_is_terminal()) {
         return;
     }
@@ -776,29 +731,25 @@ void SdlBackend::console_colour(int foreground, int background)
     }
 }
 
-void SdlBackend::console_clear()
-{
+void SdlBackend::console_clear() {
     if (stdout_is_terminal()) {
         write_stdout(kAnsiClearScreen);
     }
 }
 
-void SdlBackend::console_print_line(std::string_view line)
-{
+void SdlBackend::console_print_line(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
 
-void SdlBackend::console_print_error_line(std::string_view line)
-{
+void SdlBackend::console_print_error_line(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
 
-bool SdlBackend::show_message_box(std::string_view title, std::string_view text)
-{
+bool SdlBackend::show_message_box(std::string_view title, std::string_view text) {
     // SDL shows it on its own connection to the window system, whether or not
     // its video is running, and returns once the player has closed it.
     const std::string title_text(title);
@@ -808,8 +759,7 @@ bool SdlBackend::show_message_box(std::string_view title, std::string_view text)
 
 bool SdlBackend::console_is_terminal() { return isatty(STDIN_FILENO) == 1; }
 
-void SdlBackend::console_wait_key()
-{
+void SdlBackend::console_wait_key() {
     if (!console_is_terminal()) {
         return;
     }

@@ -90,14 +90,14 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // none: the frame is scaled into the window surface
     SDL_Texture* texture_ = nullptr;
-    SDL_Surface* staging_ = nullptr;    // for a window surface not in 32-bit RGB
+    SDL_Surface* staging_ = nullptr;        // for a window surface not in 32-bit RGB
     SDL_Surface* drawn_surface_ = nullptr;  // the window surface last drawn, and its size
     int drawn_width_ = 0;
     int drawn_height_ = 0;
     std::uint32_t audio_device_ = 0;
     std::vector<std::uint8_t> last_frame_;  // the picture shown, redrawn after exposure
     bool have_frame_ = false;
-    std::optional<KitEvent> lookahead_;     // an event wait() saw arrive
+    std::optional<KitEvent> lookahead_;  // an event wait() saw arrive
     // After a size or mode change SDL still holds the pointer's position in
     // the old geometry until the mouse moves: positions are asked of the
     // window system meanwhile.

@@ -13,12 +13,9 @@ constexpr double kFullScale = 32767.0;
 }  // namespace
 
 SquareWaveSynth::SquareWaveSynth(std::span<const KitTone> tones, int sample_rate)
-    : tones_(tones), sample_rate_(std::max(1, sample_rate))
-{
-}
+    : tones_(tones), sample_rate_(std::max(1, sample_rate)) {}
 
-std::size_t SquareWaveSynth::samples_of(const KitTone& tone) const
-{
+std::size_t SquareWaveSynth::samples_of(const KitTone& tone) const {
     if (!std::isfinite(tone.seconds) || tone.seconds <= 0.0) {
         return 0;
     }
@@ -26,13 +23,11 @@ std::size_t SquareWaveSynth::samples_of(const KitTone& tone) const
     return static_cast<std::size_t>(std::lround(seconds * sample_rate_));
 }
 
-bool SquareWaveSynth::audible(const KitTone& tone) const
-{
+bool SquareWaveSynth::audible(const KitTone& tone) const {
     return std::isfinite(tone.frequency_hz) && tone.frequency_hz > 0.0 && tone.frequency_hz <= sample_rate_ / 2.0;
 }
 
-std::size_t SquareWaveSynth::total_samples() const
-{
+std::size_t SquareWaveSynth::total_samples() const {
     std::size_t total = 0;
     for (const KitTone& tone : tones_) {
         total += samples_of(tone);
@@ -40,8 +35,7 @@ std::size_t SquareWaveSynth::total_samples() const
     return total;
 }
 
-std::size_t SquareWaveSynth::render(std::span<std::int16_t> out)
-{
+std::size_t SquareWaveSynth::render(std::span<std::int16_t> out) {
     const double amplitude = kToneVolume * kFullScale;
     const double fade_samples = std::max(1.0, kToneFadeSeconds * sample_rate_);
     std::size_t written = 0;

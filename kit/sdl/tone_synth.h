@@ -14,7 +14,7 @@
 namespace kit_sdl {
 
 inline constexpr int kToneSampleRate = 22050;
-inline constexpr double kToneVolume = 0.30;          // of full scale
+inline constexpr double kToneVolume = 0.30;  // of full scale
 inline constexpr double kToneFadeSeconds = 0.004;
 inline constexpr double kLongestToneSeconds = 10.0;  // a longer note is cut there
 inline constexpr double kBellFrequencyHz = 800.0;

@@ -3,8 +3,7 @@
 
 #include <SDL.h>
 
-void show_window_icon(SDL_Window* window, const WindowIcon& icon)
-{
+void show_window_icon(SDL_Window* window, const WindowIcon& icon) {
     if (window == nullptr || icon.width <= 0 || icon.height <= 0 ||
         icon.argb.size() != static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height)) {
         return;

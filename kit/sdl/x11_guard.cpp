@@ -16,20 +16,17 @@ struct GuardState {
     bool lost = false;
 };
 
-GuardState& guard()
-{
+GuardState& guard() {
     static GuardState state;
     return state;
 }
 
-int on_protocol_error(Display* /*display*/, XErrorEvent* /*error*/)
-{
+int on_protocol_error(Display* /*display*/, XErrorEvent* /*error*/) {
     guard().window_gone = true;
     return 0;
 }
 
-int on_connection_lost(Display* /*display*/)
-{
+int on_connection_lost(Display* /*display*/) {
     GuardState& g = guard();
     // Anything asked of the dead connection during the end comes back here.
     if (g.lost) {
@@ -44,8 +41,7 @@ int on_connection_lost(Display* /*display*/)
 
 }  // namespace
 
-void install_x11_guard(void (*on_lost)())
-{
+void install_x11_guard(void (*on_lost)()) {
     GuardState& g = guard();
     g.on_lost = on_lost;
     if (!g.installed) {
@@ -55,8 +51,7 @@ void install_x11_guard(void (*on_lost)())
     }
 }
 
-bool take_window_gone()
-{
+bool take_window_gone() {
     GuardState& g = guard();
     const bool gone = g.window_gone;
     g.window_gone = false;

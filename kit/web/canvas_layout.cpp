@@ -6,8 +6,7 @@
 
 namespace kit_web {
 
-CanvasLayout canvas_layout_for(double stage_css_width, double stage_css_height, double device_pixel_ratio)
-{
+CanvasLayout canvas_layout_for(double stage_css_width, double stage_css_height, double device_pixel_ratio) {
     const double ratio = device_pixel_ratio > 0.0 && std::isfinite(device_pixel_ratio) ? device_pixel_ratio : 1.0;
     const double across = std::isfinite(stage_css_width) ? stage_css_width * ratio / kPictureWidth : 0.0;
     const double down = std::isfinite(stage_css_height) ? stage_css_height * ratio / kPictureHeight : 0.0;
@@ -21,8 +20,7 @@ CanvasLayout canvas_layout_for(double stage_css_width, double stage_css_height, 
 }
 
 PicturePoint picture_point_from_page(double page_x, double page_y, double canvas_left, double canvas_top,
-                                     double canvas_width, double canvas_height)
-{
+                                     double canvas_width, double canvas_height) {
     const auto map = [](double offset, double extent, int pixels) {
         if (!(extent > 0.0) || !std::isfinite(offset)) {
             return 0;

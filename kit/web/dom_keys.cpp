@@ -18,16 +18,26 @@ using namespace std::string_view_literals;
 // code 0 and their scan letter. The keypad with Num Lock off names its keys
 // like the cursor keys, so it needs no rows of its own.
 constexpr std::array<NamedKey, 15> kNamedKeys = {{
-    {"Escape", "\x1b"},      {"Enter", "\r"},          {"Backspace", "\b"},      {"Tab", "\t"},
-    {"ArrowUp", "\0H"sv},    {"ArrowDown", "\0P"sv},   {"ArrowLeft", "\0K"sv},   {"ArrowRight", "\0M"sv},
-    {"Home", "\0G"sv},       {"End", "\0O"sv},         {"PageUp", "\0I"sv},      {"PageDown", "\0Q"sv},
-    {"Insert", "\0R"sv},     {"Delete", "\0S"sv},      {"Esc", "\x1b"},
+    {"Escape", "\x1b"},
+    {"Enter", "\r"},
+    {"Backspace", "\b"},
+    {"Tab", "\t"},
+    {"ArrowUp", "\0H"sv},
+    {"ArrowDown", "\0P"sv},
+    {"ArrowLeft", "\0K"sv},
+    {"ArrowRight", "\0M"sv},
+    {"Home", "\0G"sv},
+    {"End", "\0O"sv},
+    {"PageUp", "\0I"sv},
+    {"PageDown", "\0Q"sv},
+    {"Insert", "\0R"sv},
+    {"Delete", "\0S"sv},
+    {"Esc", "\x1b"},
 }};
 
 }  // namespace
 
-std::string key_text_for_dom_key(const DomKey& key)
-{
+std::string key_text_for_dom_key(const DomKey& key) {
     if (key.ctrl || key.alt || key.meta) {
         return "";
     }
@@ -43,13 +53,9 @@ std::string key_text_for_dom_key(const DomKey& key)
     return "";
 }
 
-bool is_fullscreen_toggle(const DomKey& key)
-{
-    return key.alt && !key.ctrl && !key.meta && key.key == "Enter";
-}
+bool is_fullscreen_toggle(const DomKey& key) { return key.alt && !key.ctrl && !key.meta && key.key == "Enter"; }
 
-int wheel_notches(double delta_y)
-{
+int wheel_notches(double delta_y) {
     if (delta_y < 0.0) {
         return 1;
     }

@@ -11,7 +11,7 @@
 EM_JS(int, page_has_canvas, (), {
     var canvas = document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
-    Module.screenContext = Module.screenContext || canvas.getContext('2d', {alpha: false});
+    Module.screenContext = Module.screenContext || canvas.getContext('2d', {alpha : false});
     return Module.screenContext ? 1 : 0;
 });
 
@@ -80,40 +80,64 @@ EM_JS(void, page_play_samples, (const short* samples, int count, int rate), {
     Module.toneEnd = start + count / rate;
 });
 
-EM_JS(double, page_sound_queued, (), {
-    return Module.audio ? Math.max(0, (Module.toneEnd || 0) - Module.audio.currentTime) : 0;
-});
+EM_JS(double, page_sound_queued, (),
+      { return Module.audio ? Math.max(0, (Module.toneEnd || 0) - Module.audio.currentTime) : 0; });
 
 // The saves folder, kept in the browser's IndexedDB, with what the page's two
 // links need: the saved game as it is there, and a chosen file put there.
 EM_ASYNC_JS(void, page_mount_saves_async, (), {
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
-    await new Promise(function(done) { FS.syncfs(true, function() { done(); }); });
+    // One copy between the folder and IndexedDB at a time, in the order asked:
+    // a chosen file's copy and the game's own Save must not overlap.
+    var last = Promise.resolve();
+    Module.syncSaves = function(read_in) {
+        last = last.then(function() {
+            return new Promise(function(done) {
+                FS.syncfs(
+                    read_in, function() { done(); });
+            });
+        });
+        return last;
+    };
+    await Module.syncSaves(true);
     Module.readSavedGame = function() {
-        try { return FS.readFile('/saves/OSTMERE.SAV'); } catch (e) { return null; }
+        try {
+            return FS.readFile('/saves/OSTMERE.SAV');
+        } catch (e) {
+            return null;
+        }
     };
     Module.writeSavedGame = function(bytes) {
         FS.writeFile('/saves/OSTMERE.SAV', bytes);
-        FS.syncfs(false, function() {});
+        Module.syncSaves(false);
     };
 });
 
 // The browser's lasting copy of the saves folder: written out (0) or read in (1).
-EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), {
-    await new Promise(function(done) { FS.syncfs(!!read_in, function() { done(); }); });
-});
+EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), { await Module.syncSaves(!!read_in); });
 
 // Gives the page back to the browser for up to `ms` milliseconds (Asyncify
 // unwinds the program meanwhile); the page's next input event ends it early.
 EM_ASYNC_JS(void, page_sleep_async, (double ms), {
     await new Promise(function(done) {
-        var timer = setTimeout(function() { Module.wakeProgram = null; done(); }, ms);
-        Module.wakeProgram = function() { clearTimeout(timer); Module.wakeProgram = null; done(); };
+        var timer = setTimeout(
+            function() {
+                Module.wakeProgram = null;
+                done();
+            },
+            ms);
+        Module.wakeProgram = function() {
+            clearTimeout(timer);
+            Module.wakeProgram = null;
+            done();
+        };
     });
 });
 
-EM_JS(void, page_wake, (), { if (Module.wakeProgram) Module.wakeProgram(); });
+EM_JS(void, page_wake, (), {
+    if (Module.wakeProgram) Module.wakeProgram();
+});
 
 EM_JS(void, page_console_line, (const char* text), { Module.consoleLine(UTF8ToString(text)); });
 EM_JS(void, page_console_clear, (), { Module.consoleClear(); });

@@ -41,5 +41,4 @@ void page_console_line(const char* text);
 void page_console_clear();
 // The program has ended: the last picture dimmed, one button with `label`.
 void page_ended(const char* label);
-
 }

@@ -38,8 +38,7 @@ constexpr double kMaxQueuedSeconds = 10.0;
 constexpr double kSecondsPerDay = 86400.0;
 
 // Palette index to the canvas's pixel bytes R, G, B, A (little-endian words).
-constexpr std::array<std::uint32_t, 256> make_rgba_palette()
-{
+constexpr std::array<std::uint32_t, 256> make_rgba_palette() {
     std::array<std::uint32_t, 256> table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         const VgaColour c = kVgaPalette[i];
@@ -55,8 +54,7 @@ WebBackend* measured_backend = nullptr;
 
 // Whether two rows of the picture are equal, eight bytes at a time: the
 // browser's C library compares byte by byte, and every frame compares them all.
-bool same_row(const std::uint8_t* a, const std::uint8_t* b)
-{
+bool same_row(const std::uint8_t* a, const std::uint8_t* b) {
     static_assert(kPictureWidth % sizeof(std::uint64_t) == 0);
     for (std::size_t i = 0; i < kPictureWidth; i += sizeof(std::uint64_t)) {
         std::uint64_t x = 0;
@@ -70,18 +68,16 @@ bool same_row(const std::uint8_t* a, const std::uint8_t* b)
 
 WebBackend& backend_of(void* user_data) { return *static_cast<WebBackend*>(user_data); }
 
-void set_pointer(const EmscriptenMouseEvent& mouse, KitEvent& event)
-{
+void set_pointer(const EmscriptenMouseEvent& mouse, KitEvent& event) {
     std::array<double, 4> box{};
     page_canvas_box(box.data());
-    const PicturePoint point = picture_point_from_page(static_cast<double>(mouse.clientX),
-                                                       static_cast<double>(mouse.clientY), box[0], box[1], box[2], box[3]);
+    const PicturePoint point = picture_point_from_page(
+        static_cast<double>(mouse.clientX), static_cast<double>(mouse.clientY), box[0], box[1], box[2], box[3]);
     event.x = point.x;
     event.y = point.y;
 }
 
-EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* mouse, void* user_data)
-{
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* mouse, void* user_data) {
     WebBackend& backend = backend_of(user_data);
     if (!backend.graphics_open()) {
         return EM_FALSE;
@@ -102,8 +98,7 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* mouse, void* user_data)
     return type == EMSCRIPTEN_EVENT_MOUSEMOVE ? EM_FALSE : EM_TRUE;
 }
 
-EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data)
-{
+EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data) {
     WebBackend& backend = backend_of(user_data);
     const DomKey dom{key->key, key->ctrlKey != 0, key->altKey != 0, key->metaKey != 0};
     if (is_fullscreen_toggle(dom)) {
@@ -125,8 +120,7 @@ EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data
     return EM_TRUE;
 }
 
-EM_BOOL on_wheel(int /*type*/, const EmscriptenWheelEvent* wheel, void* user_data)
-{
+EM_BOOL on_wheel(int /*type*/, const EmscriptenWheelEvent* wheel, void* user_data) {
     WebBackend& backend = backend_of(user_data);
     const int notches = wheel_notches(wheel->deltaY);
     if (!backend.graphics_open() || notches == 0) {
@@ -140,27 +134,23 @@ EM_BOOL on_wheel(int /*type*/, const EmscriptenWheelEvent* wheel, void* user_dat
     return EM_TRUE;
 }
 
-EM_BOOL on_resize(int /*type*/, const EmscriptenUiEvent* /*ui*/, void* user_data)
-{
+EM_BOOL on_resize(int /*type*/, const EmscriptenUiEvent* /*ui*/, void* user_data) {
     backend_of(user_data).lay_out_canvas();
     return EM_FALSE;
 }
 
-EM_BOOL on_fullscreen(int /*type*/, const EmscriptenFullscreenChangeEvent* /*change*/, void* user_data)
-{
+EM_BOOL on_fullscreen(int /*type*/, const EmscriptenFullscreenChangeEvent* /*change*/, void* user_data) {
     backend_of(user_data).lay_out_canvas();
     return EM_FALSE;
 }
 
-std::string read_whole(const std::string& path, bool& found)
-{
+std::string read_whole(const std::string& path, bool& found) {
     std::ifstream in(path, std::ios::binary);
     found = static_cast<bool>(in);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool write_whole(const std::string& path, const std::string& bytes)
-{
+bool write_whole(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
@@ -169,9 +159,10 @@ bool write_whole(const std::string& path, const std::string& bytes)
 }  // namespace
 
 WebBackend::WebBackend(std::string again_label)
-    : again_label_(std::move(again_label)), last_frame_(kFramePixels, 0), rgba_(kFramePixels, kRgbaPalette[0]),
-      start_ms_(emscripten_get_now())
-{
+    : again_label_(std::move(again_label)),
+      last_frame_(kFramePixels, 0),
+      rgba_(kFramePixels, kRgbaPalette[0]),
+      start_ms_(emscripten_get_now()) {
     // The browser's C library starts with a umask of 0777, under which every
     // file the programs write (working files, the saved game) could not be
     // read back: the usual 022 instead.
@@ -180,8 +171,7 @@ WebBackend::WebBackend(std::string again_label)
     measured_backend = this;
 }
 
-WebBackend::~WebBackend()
-{
+WebBackend::~WebBackend() {
     if (callbacks_set_) {
         emscripten_html5_remove_all_event_listeners();
     }
@@ -198,8 +188,7 @@ int WebBackend::joystick_count() { return 0; }
 
 // ---- graphics ----------------------------------------------------------------------------
 
-bool WebBackend::open_graphics()
-{
+bool WebBackend::open_graphics() {
     if (open_) {
         return true;
     }
@@ -224,8 +213,7 @@ bool WebBackend::open_graphics()
     return true;
 }
 
-void WebBackend::close_graphics()
-{
+void WebBackend::close_graphics() {
     // The last picture stays on the canvas; the page dims it at the end.
     if (open_) {
         page_close_picture();
@@ -234,16 +222,14 @@ void WebBackend::close_graphics()
     events_.clear();
 }
 
-void WebBackend::lay_out_canvas()
-{
+void WebBackend::lay_out_canvas() {
     std::array<double, 3> stage{};
     page_stage_size(stage.data());
     const CanvasLayout layout = canvas_layout_for(stage[0], stage[1], stage[2]);
     page_size_canvas(layout.css_width, layout.css_height);
 }
 
-void WebBackend::present(std::span<const std::uint8_t> frame)
-{
+void WebBackend::present(std::span<const std::uint8_t> frame) {
     if (!open_ || frame.size() < kFramePixels) {
         return;
     }
@@ -291,8 +277,7 @@ void WebBackend::present(std::span<const std::uint8_t> frame)
     have_frame_ = true;
 }
 
-void WebBackend::convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom)
-{
+void WebBackend::convert_rect(const std::uint8_t* source, int left, int top, int right, int bottom) {
     // Unaliased pointers, the copy kept apart: byte stores in the same loop
     // would make the compiler reload everything after every pixel.
     const std::uint8_t* __restrict from = source;
@@ -310,16 +295,14 @@ void WebBackend::convert_rect(const std::uint8_t* source, int left, int top, int
 
 // ---- input -------------------------------------------------------------------------------
 
-void WebBackend::queue(const KitEvent& event)
-{
+void WebBackend::queue(const KitEvent& event) {
     if (events_.size() < kMaxQueuedEvents) {
         events_.push_back(event);
     }
     page_wake();
 }
 
-bool WebBackend::next_event(KitEvent& event)
-{
+bool WebBackend::next_event(KitEvent& event) {
     if (events_.empty()) {
         return false;
     }
@@ -328,8 +311,7 @@ bool WebBackend::next_event(KitEvent& event)
     return true;
 }
 
-void WebBackend::wait(double seconds)
-{
+void WebBackend::wait(double seconds) {
     if (!(seconds > 0.0)) {
         return;
     }
@@ -343,8 +325,7 @@ void WebBackend::wait(double seconds)
 
 double WebBackend::monotonic_seconds() { return (emscripten_get_now() - start_ms_) / 1000.0; }
 
-float WebBackend::seconds_since_midnight()
-{
+float WebBackend::seconds_since_midnight() {
     return static_cast<float>(std::clamp(page_local_seconds(), 0.0, kSecondsPerDay - 0.001));
 }
 
@@ -352,8 +333,7 @@ float WebBackend::seconds_since_midnight()
 
 bool WebBackend::sound_available() { return page_can_sound() != 0; }
 
-void WebBackend::queue_tones(std::span<const KitTone> tones)
-{
+void WebBackend::queue_tones(std::span<const KitTone> tones) {
     if (tones.empty() || page_sound_queued() >= kMaxQueuedSeconds) {
         return;
     }
@@ -365,21 +345,18 @@ void WebBackend::queue_tones(std::span<const KitTone> tones)
     page_play_samples(samples.data(), static_cast<int>(count), kit_sdl::kToneSampleRate);
 }
 
-void WebBackend::play_music(std::string_view /*music: the notes are already parsed*/, std::span<const KitTone> tones)
-{
+void WebBackend::play_music(std::string_view /*music: the notes are already parsed*/, std::span<const KitTone> tones) {
     queue_tones(tones);
 }
 
-void WebBackend::bell()
-{
+void WebBackend::bell() {
     const std::array<KitTone, 1> beep = {{{kit_sdl::kBellFrequencyHz, kit_sdl::kBellSeconds}}};
     queue_tones(beep);
 }
 
 // ---- the saved game ----------------------------------------------------------------------
 
-void WebBackend::saved_file_written(std::string_view name)
-{
+void WebBackend::saved_file_written(std::string_view name) {
     const std::string file(name);
     bool found = false;
     const std::string bytes = read_whole(file, found);
@@ -393,8 +370,7 @@ void WebBackend::saved_file_written(std::string_view name)
     page_sync_saves(0);
 }
 
-void WebBackend::saved_file_wanted(std::string_view name)
-{
+void WebBackend::saved_file_wanted(std::string_view name) {
     const std::string file(name);
     page_sync_saves(1);
     bool found = false;
@@ -412,8 +388,7 @@ void WebBackend::saved_file_wanted(std::string_view name)
 void WebBackend::console_colour(int /*foreground*/, int /*background*/) {}
 void WebBackend::console_clear() { page_console_clear(); }
 
-void WebBackend::console_print_line(std::string_view line)
-{
+void WebBackend::console_print_line(std::string_view line) {
     const std::string text(line);
     page_console_line(text.c_str());
 }
@@ -424,14 +399,12 @@ void WebBackend::console_print_error_line(std::string_view line) { console_print
 bool WebBackend::console_is_terminal() { return false; }
 void WebBackend::console_wait_key() {}
 
-void WebBackend::show_ended()
-{
+void WebBackend::show_ended() {
     close_graphics();
     page_ended(again_label_.c_str());
 }
 
-float WebBackend::measure_frames(int count)
-{
+float WebBackend::measure_frames(int count) {
     std::array<std::uint8_t, kKitFrameBytes> frame{};
     const double start = emscripten_get_now();
     for (int i = 0; i < count; ++i) {
@@ -444,8 +417,7 @@ float WebBackend::measure_frames(int count)
 
 // For measuring from the page's console or a test: milliseconds per frame
 // composed and presented whole, 0 while no picture is open.
-extern "C" EMSCRIPTEN_KEEPALIVE float ostmere_measure_frames(int count)
-{
+extern "C" EMSCRIPTEN_KEEPALIVE float ostmere_measure_frames(int count) {
     return measured_backend != nullptr && measured_backend->graphics_open() ? measured_backend->measure_frames(count)
                                                                             : 0.0f;
 }

@@ -36,7 +36,8 @@ TEST_F(HelpTextToolTest, WritesTheLinesWithCarriageReturnLineFeed) {
 
 TEST_F(HelpTextToolTest, AcceptsTheLimitsExactly) {
     const std::string longest(44, 'w');
-    const std::string source = "**" + longest + "\n" + longest + "\n&&NEW-11.PCX\n" + lines(26, "") + "&&NEW-12.PCX\n" + "##END";
+    const std::string source =
+        "**" + longest + "\n" + longest + "\n&&NEW-11.PCX\n" + lines(26, "") + "&&NEW-12.PCX\n" + "##END";
     const ToolRun run = convert(source);
     EXPECT_EQ(run.status, 0) << run.errors;
 }
@@ -64,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"LongLine", lines(30) + std::string(45, 'x') + "\n##END\n", "45 characters"},
         BadText{"LongHeading", "**" + std::string(45, 'x') + "\n" + lines(30) + "##END\n", "45 characters"},
         BadText{"TooFewLines", lines(26) + "##END\n", "26 lines"},
-        BadText{"TooManyLines", lines(5000) + "##END\n", "5000 lines"},
-        BadText{"NoEndLine", lines(30), "no end line"},
+        BadText{"TooManyLines", lines(5000) + "##END\n", "5000 lines"}, BadText{"NoEndLine", lines(30), "no end line"},
         BadText{"EndLineWithBlanks", lines(30) + " ##END\n", "exactly"},
         BadText{"TextAfterTheEnd", lines(30) + "##END\nmore\n", "after"},
         BadText{"UnknownPicture", "&&NOWHERE.PCX\n" + lines(30) + "##END\n", "NOWHERE.PCX"},

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
 
 namespace {
@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 3> kHelpTexts = {"OHIS.TXT", "OCUL.TXT", 
 
 // The pictures the help texts may show; each of them is shown somewhere.
 constexpr std::array<std::string_view, 14> kHelpPictures = {
-    "OLOG.PCX",  "MENU.PCX",  "CASTLE.PCX", "TREE.PCX",  "FIVE.PCX",  "BUT1.PCX",  "BUT2.PCX",
+    "OLOG.PCX",  "MENU.PCX",  "CASTLE.PCX", "TREE.PCX",  "FIVE.PCX",  "BUT1.PCX",   "BUT2.PCX",
     "NEW-3.PCX", "NEW-4.PCX", "NEW-7.PCX",  "NEW-8.PCX", "NEW-9.PCX", "NEW-11.PCX", "NEW-12.PCX"};
 constexpr int kHelpPictureMaxWidth = 143;
 constexpr int kHelpPictureMaxHeight = 227;
@@ -68,9 +68,7 @@ bool split_crlf_lines(const std::string& bytes, std::vector<std::string>& lines)
     return true;
 }
 
-std::size_t shown_length(const std::string& line) {
-    return line.starts_with("**") ? line.size() - 2 : line.size();
-}
+std::size_t shown_length(const std::string& line) { return line.starts_with("**") ? line.size() - 2 : line.size(); }
 
 class HelpTextTest : public ::testing::TestWithParam<std::string_view> {};
 
@@ -100,8 +98,9 @@ TEST_P(HelpTextTest, FitsTheViewer) {
         }
     }
     // The first page shows a picture, so the panel is never left empty.
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.begin() + kPageRows, [](const std::string& l) { return l.starts_with("&&"); }))
-        << name;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.begin() + kPageRows, [](const std::string& l) {
+        return l.starts_with("&&");
+    })) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, HelpTextTest, ::testing::ValuesIn(kHelpTexts),
@@ -130,9 +129,12 @@ TEST(CursorFile, IsAPointerWithItsHotSpotOnThePicture) {
     const int row = static_cast<unsigned char>(bytes[1]);
     EXPECT_LE(column, 15);
     EXPECT_LE(row, 23);
-    auto pixel = [&](int x, int y) { return static_cast<unsigned char>(bytes[static_cast<std::size_t>(2 + y * 16 + x)]); };
+    auto pixel = [&](int x, int y) {
+        return static_cast<unsigned char>(bytes[static_cast<std::size_t>(2 + y * 16 + x)]);
+    };
     EXPECT_NE(pixel(column, row), 255) << "the hot spot lies on a transparent pixel";
-    const auto opaque = std::count_if(bytes.begin() + 2, bytes.end(), [](char c) { return static_cast<unsigned char>(c) != 255; });
+    const auto opaque =
+        std::count_if(bytes.begin() + 2, bytes.end(), [](char c) { return static_cast<unsigned char>(c) != 255; });
     EXPECT_GT(opaque, 40);
     EXPECT_LT(opaque, 384 / 2);
 }
@@ -249,9 +251,9 @@ struct PcxSize {
     auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     auto word = [&](std::size_t at) { return byte(at) | (byte(at + 1) << 8); };
     if (byte(0) != 10 || byte(1) != 5 || byte(2) != 1 || byte(3) != 8 || byte(65) != 1) {
-        return ::testing::AssertionFailure() << name << ": manufacturer " << int(byte(0)) << ", version "
-                                             << int(byte(1)) << ", encoding " << int(byte(2)) << ", bits "
-                                             << int(byte(3)) << ", planes " << int(byte(65));
+        return ::testing::AssertionFailure()
+               << name << ": manufacturer " << int(byte(0)) << ", version " << int(byte(1)) << ", encoding "
+               << int(byte(2)) << ", bits " << int(byte(3)) << ", planes " << int(byte(65));
     }
     if (byte(bytes.size() - 769) != 12) return ::testing::AssertionFailure() << name << " has no 256-colour palette";
     size.width = word(8) - word(4) + 1;
@@ -273,7 +275,8 @@ void expect_island_map(const std::string& bytes) {
     ASSERT_EQ(rows.size(), 24u);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         EXPECT_EQ(rows[r].size(), 32u) << "row " << r + 1;
-        EXPECT_TRUE(std::all_of(rows[r].begin(), rows[r].end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
+        EXPECT_TRUE(std::all_of(rows[r].begin(), rows[r].end(),
+                                [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
             << "row " << r + 1 << ": " << rows[r];
     }
 }
@@ -294,9 +297,11 @@ TEST_F(BuiltPackTest, UnpacksToExactlyTheTwentyFiveWorkingFilesInTheirFormats) {
     expected.insert(kDataPackFile);
     EXPECT_EQ(folder_names(work_), expected);
 
-    const std::map<std::string, PcxSize> exact_sizes = {
-        {"SCREEN.PCX", {640, 480}}, {"GRAPHICS.PCX", {640, 480}}, {"BACKGRND.PCX", {640, 480}},
-        {"ARR.PCX", {24, 24}},      {"ARR2.PCX", {24, 24}}};
+    const std::map<std::string, PcxSize> exact_sizes = {{"SCREEN.PCX", {640, 480}},
+                                                        {"GRAPHICS.PCX", {640, 480}},
+                                                        {"BACKGRND.PCX", {640, 480}},
+                                                        {"ARR.PCX", {24, 24}},
+                                                        {"ARR2.PCX", {24, 24}}};
     for (std::string_view name_view : kWorkingFiles) {
         const std::string name(name_view);
         EXPECT_EQ(read_file(name), read_file(kAssetDir / name)) << name;

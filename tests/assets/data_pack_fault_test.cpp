@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
 #include "tests/read_only_folder.h"
 
@@ -29,7 +29,8 @@ protected:
         write_file("notes.txt", "the player's own file");
     }
     void expect_folder_as_it_was() const {
-        EXPECT_EQ(folder_names(work_), (std::set<std::string>{kDataPackFile, "OSTMERE.SAV", "OSTMERE.MAP", "notes.txt"}));
+        EXPECT_EQ(folder_names(work_),
+                  (std::set<std::string>{kDataPackFile, "OSTMERE.SAV", "OSTMERE.MAP", "notes.txt"}));
         EXPECT_EQ(read_file("OSTMERE.SAV"), "the player's saved game");
         EXPECT_EQ(read_file("OSTMERE.MAP"), "left over from an interrupted run");
     }
@@ -63,7 +64,8 @@ TEST_F(UnpackFault, AFlippedByteAnywhereIsADamagedPackAndNothingIsWritten) {
 TEST_F(UnpackFault, ATruncatedPackIsDamagedAndNothingIsWritten) {
     make_lived_in_folder();
     const std::string good = good_pack_bytes();
-    for (const std::size_t keep : {std::size_t{1}, std::size_t{11}, good.size() / 3, good.size() - 9, good.size() - 1}) {
+    for (const std::size_t keep :
+         {std::size_t{1}, std::size_t{11}, good.size() / 3, good.size() - 9, good.size() - 1}) {
         write_file(kDataPackFile, good.substr(0, keep));
         const DataPackResult result = unpack_data_pack();
         EXPECT_FALSE(result.ok) << "cut to " << keep;
@@ -110,7 +112,8 @@ TEST_F(UnpackFault, AFullDiskWritesNothingAndSaysSo) {
         small.rlim_cur = 4000;
         ::setrlimit(RLIMIT_FSIZE, &small);
         const DataPackResult result = unpack_data_pack();
-        const bool named = result.message == std::string(kWorkingFiles[20]) + " cannot be written in this folder: File too large.";
+        const bool named =
+            result.message == std::string(kWorkingFiles[20]) + " cannot be written in this folder: File too large.";
         ::_exit(!result.ok && named ? 0 : 1);
     }
     int status = 0;
@@ -190,16 +193,21 @@ TEST_P(RefusedWorkingFile, IsNamedWithItsRealCause) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, RefusedWorkingFile,
     ::testing::Values(
-        MissingCase{"Symlink", {"BOLD.FNT", EntryKind::symlink, "", "OCUL.TXT"},
+        MissingCase{"Symlink",
+                    {"BOLD.FNT", EntryKind::symlink, "", "OCUL.TXT"},
                     "the data pack OSTMERE.QXD holds BOLD.FNT only as a symbolic link, which is not read."},
-        MissingCase{"HardLinkOutside", {"BOLD.FNT", EntryKind::hardlink, "", "../font"},
+        MissingCase{"HardLinkOutside",
+                    {"BOLD.FNT", EntryKind::hardlink, "", "../font"},
                     "the data pack OSTMERE.QXD holds BOLD.FNT only as a link to ../font, which is not one of its "
                     "working files before it."},
-        MissingCase{"Folder", {"BOLD.FNT", EntryKind::directory, "", ""},
+        MissingCase{"Folder",
+                    {"BOLD.FNT", EntryKind::directory, "", ""},
                     "the data pack OSTMERE.QXD holds BOLD.FNT only as a folder or special file."},
-        MissingCase{"InASubFolder", {"fonts/BOLD.FNT", EntryKind::regular, "x", ""},
+        MissingCase{"InASubFolder",
+                    {"fonts/BOLD.FNT", EntryKind::regular, "x", ""},
                     "the data pack OSTMERE.QXD has no BOLD.FNT in it."},
-        MissingCase{"TooLarge", {"BOLD.FNT", EntryKind::regular, std::string(kMaxWorkingFileBytes + 1, 'f'), ""},
+        MissingCase{"TooLarge",
+                    {"BOLD.FNT", EntryKind::regular, std::string(kMaxWorkingFileBytes + 1, 'f'), ""},
                     "the data pack OSTMERE.QXD holds BOLD.FNT larger than 4194304 bytes, too large for it."}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.label); });
 
@@ -220,9 +228,8 @@ TEST_F(UnpackFault, APackThatIsNotAFileIsRefusedAtOnce) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::ftruncate(fd, 2LL * 1024 * 1024 * 1024), 0);  // 2 GB, sparse
     ::close(fd);
-    EXPECT_EQ(unpack_data_pack().message,
-              "the data pack OSTMERE.QXD cannot be read: it is larger than " + std::to_string(kMaxDataPackBytes) +
-                  " bytes.");
+    EXPECT_EQ(unpack_data_pack().message, "the data pack OSTMERE.QXD cannot be read: it is larger than " +
+                                              std::to_string(kMaxDataPackBytes) + " bytes.");
     EXPECT_EQ(folder_names(work_), std::set<std::string>{kDataPackFile});
 }
 

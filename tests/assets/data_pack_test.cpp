@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/assets/pack_test_support.h"
 
 namespace {
@@ -19,10 +19,10 @@ using namespace pack_test;
 // The 25 working files in the order they are deleted, written out here
 // rather than taken from the table the programs use.
 const std::vector<std::string> kWorkingFilesInDeletionOrder = {
-    "NEW-11.PCX", "NEW-12.PCX", "NEW-9.PCX",    "NEW-8.PCX",  "NEW-7.PCX",   "NEW-4.PCX",  "NEW-3.PCX",
-    "FEMALE.QXM", "BOLD.FNT",   "OCUL.TXT",     "OGAM.TXT",   "OHIS.TXT",    "GRAPHICS.PCX", "SCREEN.PCX",
-    "OSTMERE.MAP", "BUT1.PCX",  "BUT2.PCX",     "FIVE.PCX",   "CASTLE.PCX",  "TREE.PCX",   "ARR.PCX",
-    "ARR2.PCX",   "OLOG.PCX",   "MENU.PCX",     "BACKGRND.PCX",
+    "NEW-11.PCX",  "NEW-12.PCX", "NEW-9.PCX", "NEW-8.PCX",    "NEW-7.PCX",  "NEW-4.PCX",    "NEW-3.PCX",
+    "FEMALE.QXM",  "BOLD.FNT",   "OCUL.TXT",  "OGAM.TXT",     "OHIS.TXT",   "GRAPHICS.PCX", "SCREEN.PCX",
+    "OSTMERE.MAP", "BUT1.PCX",   "BUT2.PCX",  "FIVE.PCX",     "CASTLE.PCX", "TREE.PCX",     "ARR.PCX",
+    "ARR2.PCX",    "OLOG.PCX",   "MENU.PCX",  "BACKGRND.PCX",
 };
 
 class UnpackTest : public ScratchFolder {
@@ -60,7 +60,8 @@ TEST_F(UnpackTest, WritesExactlyTheTwentyFiveWorkingFiles) {
 
 TEST_F(UnpackTest, APackOfTheTwentyFiveNamedFilesIsWrittenWhole) {
     std::vector<TestEntry> entries;
-    for (const std::string& name : kWorkingFilesInDeletionOrder) entries.push_back({name, EntryKind::regular, name + " inside\n", ""});
+    for (const std::string& name : kWorkingFilesInDeletionOrder)
+        entries.push_back({name, EntryKind::regular, name + " inside\n", ""});
     write_test_pack(kDataPackFile, entries);
     const DataPackResult result = unpack_data_pack();
     EXPECT_TRUE(result.ok) << result.message;
@@ -107,21 +108,20 @@ TestEntry special(const std::string& path, EntryKind kind, const std::string& ta
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, HostileEntryTest,
-    ::testing::Values(
-        HostileCase{"UnknownName", regular("EXTRA.TXT")},
-        HostileCase{"LowerCaseName", regular("ostmere.map")},
-        HostileCase{"ParentFolder", regular("../NEW-11.PCX")},
-        HostileCase{"ParentOfKnownName", regular("../work/NEW-11.PCX")},
-        HostileCase{"AbsolutePath", regular("ROOT/NEW-11.PCX")},
-        HostileCase{"SubFolder", regular("sub/NEW-11.PCX")},
-        HostileCase{"Symlink", special("NEW-11.PCX", EntryKind::symlink, "../escaped")},
-        HostileCase{"SymlinkToAbsolute", special("SCREEN.PCX", EntryKind::symlink, "/etc/passwd")},
-        HostileCase{"HardLink", special("NEW-11.PCX", EntryKind::hardlink, "../escaped")},
-        HostileCase{"HardLinkToTheSavedGame", special("NEW-11.PCX", EntryKind::hardlink, "OSTMERE.SAV")},
-        HostileCase{"Folder", special("NEW-11.PCX", EntryKind::directory)},
-        HostileCase{"Fifo", special("NEW-11.PCX", EntryKind::fifo)},
-        HostileCase{"Device", special("NEW-11.PCX", EntryKind::char_device)},
-        HostileCase{"HugeEntry", regular("NEW-11.PCX", std::string(kMaxWorkingFileBytes + 1, 'x'))}),
+    ::testing::Values(HostileCase{"UnknownName", regular("EXTRA.TXT")},
+                      HostileCase{"LowerCaseName", regular("ostmere.map")},
+                      HostileCase{"ParentFolder", regular("../NEW-11.PCX")},
+                      HostileCase{"ParentOfKnownName", regular("../work/NEW-11.PCX")},
+                      HostileCase{"AbsolutePath", regular("ROOT/NEW-11.PCX")},
+                      HostileCase{"SubFolder", regular("sub/NEW-11.PCX")},
+                      HostileCase{"Symlink", special("NEW-11.PCX", EntryKind::symlink, "../escaped")},
+                      HostileCase{"SymlinkToAbsolute", special("SCREEN.PCX", EntryKind::symlink, "/etc/passwd")},
+                      HostileCase{"HardLink", special("NEW-11.PCX", EntryKind::hardlink, "../escaped")},
+                      HostileCase{"HardLinkToTheSavedGame", special("NEW-11.PCX", EntryKind::hardlink, "OSTMERE.SAV")},
+                      HostileCase{"Folder", special("NEW-11.PCX", EntryKind::directory)},
+                      HostileCase{"Fifo", special("NEW-11.PCX", EntryKind::fifo)},
+                      HostileCase{"Device", special("NEW-11.PCX", EntryKind::char_device)},
+                      HostileCase{"HugeEntry", regular("NEW-11.PCX", std::string(kMaxWorkingFileBytes + 1, 'x'))}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.label); });
 
 TEST_F(UnpackTest, APackOfStrangersWritesNothingAndFails) {
@@ -136,7 +136,8 @@ TEST_F(UnpackTest, APackOfStrangersWritesNothingAndFails) {
 }
 
 TEST_F(UnpackTest, ReplacesWorkingFilesLeftFromAnEarlierRun) {
-    for (std::string_view name : kWorkingFiles) write_file(std::string(name), "left over from an interrupted run, longer\n");
+    for (std::string_view name : kWorkingFiles)
+        write_file(std::string(name), "left over from an interrupted run, longer\n");
     // A read-only leftover is replaced too.
     fs::permissions("OSTMERE.MAP", fs::perms::owner_read);
     write_test_pack(kDataPackFile, all_working_entries());
@@ -205,19 +206,20 @@ TEST_P(DamagedPackTest, ReportsFailureNamingThePack) {
     EXPECT_EQ(folder_names(work_), std::set<std::string>{kDataPackFile});
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
-                         ::testing::Values(
-                             DamageCase{"NotAnArchive", [](const std::string&) { return std::string("not a pack\n"); }},
-                             DamageCase{"Empty", [](const std::string&) { return std::string(); }},
-                             DamageCase{"CutShort", [](const std::string& good) { return good.substr(0, 40); }},
-                             DamageCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
-                             DamageCase{"Scrambled",
-                                        [](const std::string& good) {
-                                            std::string bad = good;
-                                            for (std::size_t i = 20; i < bad.size(); i += 7) bad[i] = static_cast<char>(~bad[i]);
-                                            return bad;
-                                        }}),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Packs, DamagedPackTest,
+    ::testing::Values(DamageCase{"NotAnArchive", [](const std::string&) { return std::string("not a pack\n"); }},
+                      DamageCase{"Empty", [](const std::string&) { return std::string(); }},
+                      DamageCase{"CutShort", [](const std::string& good) { return good.substr(0, 40); }},
+                      DamageCase{"CutInHalf", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+                      DamageCase{"Scrambled",
+                                 [](const std::string& good) {
+                                     std::string bad = good;
+                                     for (std::size_t i = 20; i < bad.size(); i += 7)
+                                         bad[i] = static_cast<char>(~bad[i]);
+                                     return bad;
+                                 }}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.label); });
 
 TEST_F(UnpackTest, APackWithoutAWorkingFileNamesIt) {
     std::vector<TestEntry> entries = all_working_entries();

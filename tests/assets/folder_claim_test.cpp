@@ -12,8 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "shell/datapack/folder_claim.h"
-#include "shell/datapack/leftover_temporaries.h"
+#include "lifecycle/datapack/folder_claim.h"
+#include "lifecycle/datapack/leftover_temporaries.h"
 #include "tests/assets/pack_test_support.h"
 
 namespace {

@@ -14,13 +14,14 @@
 #include <memory>
 #include <random>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 
 namespace pack_test {
 
 void ScratchFolder::SetUp() {
     std::random_device seed;
-    root_ = fs::temp_directory_path() / ("ostmere-pack-test-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
+    root_ =
+        fs::temp_directory_path() / ("ostmere-pack-test-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
     work_ = root_ / "work";
     fs::create_directories(work_);
     previous_ = fs::current_path();
@@ -104,29 +105,27 @@ void describe_entry(struct archive_entry* entry, const TestEntry& wanted) {
     archive_entry_set_perm(entry, 0644);
     archive_entry_set_size(entry, 0);
     switch (wanted.kind) {
-        case EntryKind::regular:
-            archive_entry_set_filetype(entry, AE_IFREG);
-            archive_entry_set_size(entry, static_cast<la_int64_t>(wanted.data.size()));
-            break;
-        case EntryKind::symlink:
-            archive_entry_set_filetype(entry, AE_IFLNK);
-            archive_entry_set_symlink(entry, wanted.link_target.c_str());
-            break;
-        case EntryKind::hardlink:
-            archive_entry_set_filetype(entry, AE_IFREG);
-            archive_entry_set_hardlink(entry, wanted.link_target.c_str());
-            break;
-        case EntryKind::directory:
-            archive_entry_set_filetype(entry, AE_IFDIR);
-            archive_entry_set_perm(entry, 0755);
-            break;
-        case EntryKind::fifo:
-            archive_entry_set_filetype(entry, AE_IFIFO);
-            break;
-        case EntryKind::char_device:
-            archive_entry_set_filetype(entry, AE_IFCHR);
-            archive_entry_set_rdev(entry, makedev(1, 3));
-            break;
+    case EntryKind::regular:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(wanted.data.size()));
+        break;
+    case EntryKind::symlink:
+        archive_entry_set_filetype(entry, AE_IFLNK);
+        archive_entry_set_symlink(entry, wanted.link_target.c_str());
+        break;
+    case EntryKind::hardlink:
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_hardlink(entry, wanted.link_target.c_str());
+        break;
+    case EntryKind::directory:
+        archive_entry_set_filetype(entry, AE_IFDIR);
+        archive_entry_set_perm(entry, 0755);
+        break;
+    case EntryKind::fifo: archive_entry_set_filetype(entry, AE_IFIFO); break;
+    case EntryKind::char_device:
+        archive_entry_set_filetype(entry, AE_IFCHR);
+        archive_entry_set_rdev(entry, makedev(1, 3));
+        break;
     }
 }
 
@@ -144,7 +143,8 @@ void write_test_pack(const fs::path& pack, const std::vector<TestEntry>& entries
         describe_entry(entry.get(), wanted);
         ASSERT_EQ(archive_write_header(a, entry.get()), ARCHIVE_OK) << wanted.path << ": " << archive_error_string(a);
         if (wanted.kind == EntryKind::regular && !wanted.data.empty()) {
-            ASSERT_EQ(archive_write_data(a, wanted.data.data(), wanted.data.size()), static_cast<la_ssize_t>(wanted.data.size()));
+            ASSERT_EQ(archive_write_data(a, wanted.data.data(), wanted.data.size()),
+                      static_cast<la_ssize_t>(wanted.data.size()));
         }
     }
     ASSERT_EQ(archive_write_close(a), ARCHIVE_OK);

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "tests/png_file.h"
 
@@ -29,15 +29,15 @@ constexpr int kBlack = 0;
 
 // Every picture of the data pack has a preview of its own name.
 constexpr std::array<std::string_view, 19> kPictures = {
-    "SCREEN", "GRAPHICS", "BACKGRND", "ARR",   "ARR2",  "OLOG",  "MENU",  "CASTLE", "TREE",  "FIVE",
+    "SCREEN", "GRAPHICS", "BACKGRND", "ARR",   "ARR2",  "OLOG",  "MENU",  "CASTLE", "TREE",   "FIVE",
     "BUT1",   "BUT2",     "NEW-3",    "NEW-4", "NEW-7", "NEW-8", "NEW-9", "NEW-11", "NEW-12",
 };
-constexpr std::array<std::string_view, 5> kScreenScenes = {
-    "scene-main_screen", "scene-advice_screen", "scene-construction_screen", "scene-roster_screen",
-    "scene-status_screen"};
-constexpr std::array<std::string_view, 7> kContactSheets = {
-    "sprites-buildings", "sprites-forest", "sprites-icons", "sprites-landmarks",
-    "sprites-objects",   "sprites-people", "sprites-trees"};
+constexpr std::array<std::string_view, 5> kScreenScenes = {"scene-main_screen", "scene-advice_screen",
+                                                           "scene-construction_screen", "scene-roster_screen",
+                                                           "scene-status_screen"};
+constexpr std::array<std::string_view, 7> kContactSheets = {"sprites-buildings", "sprites-forest",  "sprites-icons",
+                                                            "sprites-landmarks", "sprites-objects", "sprites-people",
+                                                            "sprites-trees"};
 
 IndexedPicture preview(std::string_view name) {
     IndexedPicture picture;
@@ -168,7 +168,7 @@ TEST_F(Previews, TheVillageStandsOnItsTilesWithTheIslandShowingThrough) {
         for (int y = y0; y < y0 + 20; ++y) {
             for (int x = x0; x < x0 + 20; ++x) on_tile += village.at(x, y) != screen.at(x, y);
         }
-        EXPECT_GT(on_tile, 20);    // something stands there
+        EXPECT_GT(on_tile, 20);   // something stands there
         EXPECT_LT(on_tile, 400);  // and the island shows through somewhere
     }
     EXPECT_GT(changed, 400 * static_cast<int>(puts.size()) / 4);
@@ -208,7 +208,8 @@ TEST_F(Previews, TheViewerSampleIsDrawnOnItsBackground) {
     for (std::size_t i = 0; i < sample.pixels.size(); ++i) same += sample.pixels[i] == background.pixels[i];
     EXPECT_LT(same, 640 * 480 - 5000);
     int kept_differs = 0;
-    for (const std::array<int, 4>& r : {std::array<int, 4>{40, 185, 160, 210}, std::array<int, 4>{280, 455, 570, 475}}) {
+    for (const std::array<int, 4>& r :
+         {std::array<int, 4>{40, 185, 160, 210}, std::array<int, 4>{280, 455, 570, 475}}) {
         for (int y = r[1]; y <= r[3]; ++y) {
             for (int x = r[0]; x <= r[2]; ++x) kept_differs += sample.at(x, y) != background.at(x, y);
         }

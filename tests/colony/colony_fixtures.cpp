@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "colony/orders.h"
 #include "colony/island_map.h"
-#include "colony/rounding.h"
+#include "colony/orders.h"
+#include "numbers/rounding.h"
 
 #ifndef OSTMERE_COLONY_FIXTURES
 #error "OSTMERE_COLONY_FIXTURES names the folder of the test island"
@@ -60,8 +60,9 @@ ColonyState full_colony(std::uint32_t seed) {
     Random random(seed);
     ColonyState state = empty_colony();
     for (int i = 1; i <= kMaxWomen; ++i) {
-        Woman w = make_woman(static_cast<std::int16_t>(draw(random, 4, 80)), static_cast<Occupation>(i % kOccupationCount),
-                             static_cast<std::int16_t>(draw(random, 1, 10)));
+        Woman w =
+            make_woman(static_cast<std::int16_t>(draw(random, 4, 80)), static_cast<Occupation>(i % kOccupationCount),
+                       static_cast<std::int16_t>(draw(random, 1, 10)));
         w.skill2 = static_cast<std::int16_t>(draw(random, 0, 10));
         w.years_since_birth = static_cast<std::int16_t>(draw(random, 0, 30));
         add_women(state, 1, w);
@@ -73,9 +74,12 @@ ColonyState full_colony(std::uint32_t seed) {
         add_building(state, kind, static_cast<std::int16_t>(11 + b % 20), static_cast<std::int16_t>(2 + b % 20), stage);
     }
     for (int t = 5; t <= kMaxTrees; ++t) {
-        state.trees[static_cast<std::size_t>(t)] = FruitTree{static_cast<TreeKind>(1 + t % 4), static_cast<std::int16_t>(1 + t % 8),
+        state.trees[static_cast<std::size_t>(t)] = FruitTree{static_cast<TreeKind>(1 + t % 4),
+                                                             static_cast<std::int16_t>(1 + t % 8),
                                                              static_cast<std::int16_t>(15 + t % 9),
-                                                             static_cast<std::int16_t>(1 + t % 5), 85, 0};
+                                                             static_cast<std::int16_t>(1 + t % 5),
+                                                             85,
+                                                             0};
     }
     state.tools = 5000;
     return state;
@@ -96,7 +100,8 @@ ColonyState stable_colony() {
     };
     int i = 0;
     for (const Crew& crew : kCrews) {
-        for (int k = 0; k < crew.count; ++k, ++i) add_women(state, 1, make_woman(static_cast<std::int16_t>(20 + i % 40), crew.occupation));
+        for (int k = 0; k < crew.count; ++k, ++i)
+            add_women(state, 1, make_woman(static_cast<std::int16_t>(20 + i % 40), crew.occupation));
     }
     state.birth_rate = 0.0f;
     // Houses for everyone above 50 (6 each), Wells for the water, one of each
@@ -128,8 +133,8 @@ ColonyState stable_colony() {
         for (int c = 1; c <= 8 && t <= kMaxTrees; ++c) {
             if (state.map_rows.at(c, r) != map_letter::kForestGround) continue;
             state.map_rows.set(c, r, map_letter::kTree);
-            state.trees[static_cast<std::size_t>(t)] = FruitTree{static_cast<TreeKind>(1 + t % 4), static_cast<std::int16_t>(c),
-                                                                 static_cast<std::int16_t>(r), 5, 0, 1};
+            state.trees[static_cast<std::size_t>(t)] = FruitTree{
+                static_cast<TreeKind>(1 + t % 4), static_cast<std::int16_t>(c), static_cast<std::int16_t>(r), 5, 0, 1};
             ++t;
         }
     }
@@ -192,24 +197,27 @@ ColonyState random_valid_colony(Random& random) {
     const int trees = draw(random, 0, kMaxTrees);
     for (int t = 1; t <= kMaxTrees; ++t) {
         state.trees[static_cast<std::size_t>(t)] =
-            t > trees ? FruitTree{}
-                      : FruitTree{static_cast<TreeKind>(draw(random, 1, 4)), static_cast<std::int16_t>(draw(random, 1, 32)),
-                                  static_cast<std::int16_t>(draw(random, 1, 24)), static_cast<std::int16_t>(draw(random, 1, 5)),
-                                  static_cast<std::int16_t>(draw(random, 0, 89)), static_cast<std::int16_t>(draw(random, 0, 6))};
+            t > trees
+                ? FruitTree{}
+                : FruitTree{
+                      static_cast<TreeKind>(draw(random, 1, 4)),      static_cast<std::int16_t>(draw(random, 1, 32)),
+                      static_cast<std::int16_t>(draw(random, 1, 24)), static_cast<std::int16_t>(draw(random, 1, 5)),
+                      static_cast<std::int16_t>(draw(random, 0, 89)), static_cast<std::int16_t>(draw(random, 0, 6))};
     }
     for (std::int32_t* rate : {&state.rate_rocks, &state.rate_wood, &state.rate_cotton, &state.rate_fruit,
                                &state.rate_grain, &state.rate_spare, &state.rate_tools}) {
         *rate = static_cast<std::int32_t>(random.d(5) == 1 ? random.next() * 2147483520.0f : draw(random, 0, 100));
     }
-    for (std::int32_t* stock : {&state.rocks, &state.wood, &state.cotton, &state.fruit, &state.grain,
-                                &state.clothes, &state.tools, &state.water}) {
+    for (std::int32_t* stock : {&state.rocks, &state.wood, &state.cotton, &state.fruit, &state.grain, &state.clothes,
+                                &state.tools, &state.water}) {
         *stock = draw(random, 0, 500000);
     }
     state.speed = static_cast<std::int16_t>(draw(random, 1, 60));
     // The birth rates the status screen can reach, or any single in 0..1.
     float rate = 1.0f;
     if (random.d(2) == 1) {
-        for (int step = draw(random, 0, 30); step > 0; --step) rate = std::clamp(rate + (random.d(2) == 1 ? 0.1f : -0.1f), 0.0f, 1.0f);
+        for (int step = draw(random, 0, 30); step > 0; --step)
+            rate = std::clamp(rate + (random.d(2) == 1 ? 0.1f : -0.1f), 0.0f, 1.0f);
     } else {
         rate = random.next();
     }
@@ -220,5 +228,6 @@ ColonyState random_valid_colony(Random& random) {
 }
 
 int RecordingView::count(const std::string& what) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
 }

@@ -42,9 +42,9 @@ TEST_F(ReadingFolder, AFileIsReadWholeUpToItsLimitAndRefusedOneByteBeyond) {
     };
     // Around the limit at several sizes, past the first read's guess and
     // through the buffer's doubling.
-    constexpr Case kCases[] = {{0, 0, true},         {0, 10, true},       {1, 0, false},
-                               {10, 10, true},       {11, 10, false},     {4096, 4096, true},
-                               {4097, 4096, false},  {70000, 100000, true}, {100001, 100000, false}};
+    constexpr Case kCases[] = {{0, 0, true},        {0, 10, true},         {1, 0, false},
+                               {10, 10, true},      {11, 10, false},       {4096, 4096, true},
+                               {4097, 4096, false}, {70000, 100000, true}, {100001, 100000, false}};
     for (const Case& c : kCases) {
         const FileRead got = read_regular_file(file_of(c.size), c.limit);
         SCOPED_TRACE("size " + std::to_string(c.size) + ", limit " + std::to_string(c.limit));

@@ -12,15 +12,16 @@
 #include <random>
 #include <string>
 
-#include "files/real_chars.h"
+#include "numbers/real_chars.h"
 
 namespace {
 
 template <typename Real>
 std::string standard(Real value, std::optional<int> precision) {
     char text[64];
-    const auto result = precision ? std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, *precision)
-                                  : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const auto result = precision
+                            ? std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, *precision)
+                            : std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     return std::string(text, result.ptr);
 }
 
@@ -83,10 +84,43 @@ TYPED_TEST(RealChars, TheDigitsAgreeForAnyValue) {
 TYPED_TEST(RealChars, TheSameTextsReadAsTheSameValues) {
     using Real = TypeParam;
     const char* texts[] = {
-        "0", "-0", "1", "12.5", ".5", "5.", "-3.25e+02", "1E5", "2.5e-3", "00012", "1e-40", "1.4e-45", "0.7e-45",
-        "1e-46", "1e-310", "1e-330", "3.4028235e38", "3.4028236e38", "1.8e308", "2e308", "0e999", "0.000e-999",
-        "123456789012345678901234567890", "+1", " 1", "1 ", "1e", "1e+", "e5", ".", "-", "", "inf", "nan", "0x1p3",
-        "1.2.3", "1,5",
+        "0",
+        "-0",
+        "1",
+        "12.5",
+        ".5",
+        "5.",
+        "-3.25e+02",
+        "1E5",
+        "2.5e-3",
+        "00012",
+        "1e-40",
+        "1.4e-45",
+        "0.7e-45",
+        "1e-46",
+        "1e-310",
+        "1e-330",
+        "3.4028235e38",
+        "3.4028236e38",
+        "1.8e308",
+        "2e308",
+        "0e999",
+        "0.000e-999",
+        "123456789012345678901234567890",
+        "+1",
+        " 1",
+        "1 ",
+        "1e",
+        "1e+",
+        "e5",
+        ".",
+        "-",
+        "",
+        "inf",
+        "nan",
+        "0x1p3",
+        "1.2.3",
+        "1,5",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -94,7 +128,8 @@ TYPED_TEST(RealChars, TheSameTextsReadAsTheSameValues) {
         const std::optional<Real> by_standard = real_chars::from_text<Real>(text);
         ASSERT_EQ(by_c.has_value(), by_standard.has_value());
         if (by_c) {
-            EXPECT_EQ(std::memcmp(&*by_c, &*by_standard, sizeof(Real)), 0) << std::hexfloat << *by_c << " " << *by_standard;
+            EXPECT_EQ(std::memcmp(&*by_c, &*by_standard, sizeof(Real)), 0)
+                << std::hexfloat << *by_c << " " << *by_standard;
         }
     }
     // A subnormal is a value like any other; what vanishes or overflows is none.

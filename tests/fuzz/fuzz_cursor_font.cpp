@@ -16,7 +16,7 @@
 #include <string>
 
 #include "kit/backend.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/cursor_font.h"
 #include "tests/fuzz/quiet_stderr.h"

@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/fuzz/quiet_stderr.h"
 
 namespace {
@@ -62,8 +62,8 @@ std::set<std::string> folder_names() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Scratch scratch;
     if (size == 0) return 0;
-    const std::string pack = (data[0] & 1) != 0 ? gzip(data + 1, size - 1)
-                                                : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string pack =
+        (data[0] & 1) != 0 ? gzip(data + 1, size - 1) : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
     std::FILE* f = std::fopen(kDataPackFile, "wb");
     if (f == nullptr) std::abort();
     if (!pack.empty() && std::fwrite(pack.data(), 1, pack.size(), f) != pack.size()) std::abort();
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (result.message.find(kDataPackFile) == std::string::npos) {
         __builtin_trap();  // every refusal of a pack names it
     }
-    if (folder_names() != expected) __builtin_trap();  // a leftover, or a file outside the 25
+    if (folder_names() != expected) __builtin_trap();            // a leftover, or a file outside the 25
     if (result.ok && !delete_working_files()) __builtin_trap();  // reports on stderr only when it fails
     fs::remove(kDataPackFile);
     return 0;

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "kit/backend.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "kit/pcx_reader.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kit/replay_backend.h"
-#include "kit/replay_format.h"
+#include "kit/backends/replay_backend.h"
+#include "kit/backends/replay_format.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     int written = 0;
     const auto write = [&](const ColonyState& state) {
-        std::ofstream(folder + "/seed-" + std::to_string(++written) + ".sav", std::ios::binary) << saved_game_text(state);
+        std::ofstream(folder + "/seed-" + std::to_string(++written) + ".sav", std::ios::binary)
+            << saved_game_text(state);
     };
     ColonyState game;
     Random random(1);

@@ -111,17 +111,18 @@ TEST_P(PollKeys, KeyChoosesItsButton) {
     EXPECT_EQ(poll_buttons(*viewer, 1, 7), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PollKeys,
-    testing::Values(KeyCase{"Escape", std::string(kKeyEscape), "##1"}, KeyCase{"LowerQ", "q", "##1"},
-                    KeyCase{"CapitalQ", "Q", "##1"}, KeyCase{"LowerH", "h", "##4"}, KeyCase{"LowerE", "e", "##2"},
-                    KeyCase{"LowerS", "s", "##3"}, KeyCase{"ExtendedUp", std::string(kKeyUp), "##5"},
-                    KeyCase{"ExtendedDown", std::string(kKeyDown), "##6"},
-                    // The letter of the Up key is not the Up key, and no other button's.
-                    KeyCase{"LetterP", "P", "P"}, KeyCase{"Unknown", "x", "x"},
-                    KeyCase{"Enter", std::string(kKeyEnter), std::string(kKeyEnter)},
-                    KeyCase{"ExtendedLeft", std::string(kKeyLeft), std::string(kKeyLeft)}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, PollKeys,
+                         testing::Values(KeyCase{"Escape", std::string(kKeyEscape), "##1"},
+                                         KeyCase{"LowerQ", "q", "##1"}, KeyCase{"CapitalQ", "Q", "##1"},
+                                         KeyCase{"LowerH", "h", "##4"}, KeyCase{"LowerE", "e", "##2"},
+                                         KeyCase{"LowerS", "s", "##3"},
+                                         KeyCase{"ExtendedUp", std::string(kKeyUp), "##5"},
+                                         KeyCase{"ExtendedDown", std::string(kKeyDown), "##6"},
+                                         // The letter of the Up key is not the Up key, and no other button's.
+                                         KeyCase{"LetterP", "P", "P"}, KeyCase{"Unknown", "x", "x"},
+                                         KeyCase{"Enter", std::string(kKeyEnter), std::string(kKeyEnter)},
+                                         KeyCase{"ExtendedLeft", std::string(kKeyLeft), std::string(kKeyLeft)}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Buttons, ExtendedUpDoesNotChooseTheButtonWhoseHotKeyIsH) {
     // Up only on the History button's range: nothing answers it.
@@ -137,8 +138,7 @@ TEST_F(Buttons, KeyThatMatchesNothingDrawsNothingAndDoesNotWait) {
     const double start = backend.now();
     EXPECT_EQ(poll_buttons(*viewer, 1, 7), "z");
     EXPECT_LT(backend.now() - start, 0.05);
-    EXPECT_EQ(std::vector<std::uint8_t>(kit_page_pixels(0), kit_page_pixels(0) + kScreenWidth * kScreenHeight),
-              before);
+    EXPECT_EQ(std::vector<std::uint8_t>(kit_page_pixels(0), kit_page_pixels(0) + kScreenWidth * kScreenHeight), before);
     // The next key still waits.
     EXPECT_EQ(poll_buttons(*viewer, 1, 7), "##4");
 }

@@ -54,14 +54,15 @@ TEST_P(TextLengths, DownStopsWhenTheLastRowShowsTheLastLine) {
     EXPECT_EQ(viewer->top_line, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextLengths,
-    testing::Values(LengthCase{"EndLineIsLine28", 27, "##END", 28, 1}, LengthCase{"EndLineIsLine29", 28, "##END", 29, 2},
-                    LengthCase{"EndLineWithBlanks", 40, "  ##END ", 41, 14},
-                    LengthCase{"EndLineBlanksOnly", 40, "   ##END   ", 41, 14},
-                    LengthCase{"NoEndLine", 40, nullptr, 40, 14}, LengthCase{"FewerThanARow", 10, "##END", 11, 1},
-                    LengthCase{"TooManyLines", 5003, nullptr, 5000, 4974}),
-    [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, TextLengths,
+                         testing::Values(LengthCase{"EndLineIsLine28", 27, "##END", 28, 1},
+                                         LengthCase{"EndLineIsLine29", 28, "##END", 29, 2},
+                                         LengthCase{"EndLineWithBlanks", 40, "  ##END ", 41, 14},
+                                         LengthCase{"EndLineBlanksOnly", 40, "   ##END   ", 41, 14},
+                                         LengthCase{"NoEndLine", 40, nullptr, 40, 14},
+                                         LengthCase{"FewerThanARow", 10, "##END", 11, 1},
+                                         LengthCase{"TooManyLines", 5003, nullptr, 5000, 4974}),
+                         [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpPage, DownOnATextEndingAtLine28RedrawsOnlyTheArrow) {
     write_help_text("T.TXT", numbered_lines(27));
@@ -189,11 +190,11 @@ TEST_F(HelpPage, ThumbOfA300LineTextAtItsFirstLine) {
     ASSERT_TRUE(thumb.defined);
     EXPECT_EQ(thumb.y, 98);
     EXPECT_EQ(thumb.x, 200);
-    EXPECT_EQ(pixel(0, 215, 98), 89);   // its top band
-    EXPECT_EQ(pixel(0, 215, 133), 64);  // its bottom band
+    EXPECT_EQ(pixel(0, 215, 98), 89);                         // its top band
+    EXPECT_EQ(pixel(0, 215, 133), 64);                        // its bottom band
     EXPECT_EQ(pixel(0, 212, 120), pattern_colour(212, 120));  // its face, from the clean page
-    EXPECT_EQ(pixel(0, 215, 140), 90);  // the track below it
-    EXPECT_EQ(pixel(0, 232, 120), 65);  // its right band, over the track
+    EXPECT_EQ(pixel(0, 215, 140), 90);                        // the track below it
+    EXPECT_EQ(pixel(0, 232, 120), 65);                        // its right band, over the track
     EXPECT_EQ(pixel(0, 232, 200), 90);
     EXPECT_EQ(pixel(0, 236, 300), 65);  // the track's frame
     // The thumb is a button: clicking it answers "##7".
@@ -249,8 +250,8 @@ TEST_F(HelpPage, ChosenTopicIsSunkenAndTheOthersRaised) {
     write_help_text("T.TXT", numbered_lines(30));
     draw_buttons(*viewer, 1, 6);
     open_topic(*viewer, viewer_layout::kCultureButton, "T.TXT");
-    EXPECT_EQ(pixel(0, 100, 65), 64);   // Culture: sunken
-    EXPECT_EQ(pixel(0, 100, 25), 89);   // History: raised
+    EXPECT_EQ(pixel(0, 100, 65), 64);  // Culture: sunken
+    EXPECT_EQ(pixel(0, 100, 25), 89);  // History: raised
     open_topic(*viewer, viewer_layout::kHistoryButton, "T.TXT");
     EXPECT_EQ(pixel(0, 100, 65), 89);
     EXPECT_EQ(pixel(0, 100, 25), 64);

@@ -13,7 +13,7 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "tests/shell/game_folder.h"
 
@@ -51,9 +51,9 @@ struct MoveCase {
     int start;  // the top line first; 0 or less: counted back from the last page
     enum Input { Key, Wheel, TrackClick } input;
     std::string_view key = {};
-    int wheel = 0;      // notches, positive up
-    int click_y = 0;    // on the track; 0: just below the thumb, -1: just above it
-    int want = 0;       // the top line after; 0 or less: counted back from the last page
+    int wheel = 0;    // notches, positive up
+    int click_y = 0;  // on the track; 0: just below the thumb, -1: just above it
+    int want = 0;     // the top line after; 0 or less: counted back from the last page
 };
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 

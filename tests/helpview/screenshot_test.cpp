@@ -10,16 +10,16 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "tests/helpview/viewer_fixture.h"
 #include "tests/shell/game_folder.h"
 
 namespace {
 
+using viewer_layout::Box;
 using viewer_test::count_colour;
 using viewer_test::pixel;
-using viewer_layout::Box;
 
 constexpr Box kTextInterior{240, 29, 610, 450};
 constexpr Box kPictureInterior{29, 224, 171, 450};

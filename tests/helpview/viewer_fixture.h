@@ -8,21 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "helpview/help_buttons.h"
 #include "helpview/help_page.h"
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_state.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "kit/pcx_writer.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace viewer_test {
 
@@ -56,7 +56,9 @@ private:
 inline void write_help_text(const std::string& file, const std::vector<std::string>& lines, bool with_end = true) {
     std::ofstream out(file, std::ios::binary);
     for (const std::string& line : lines) out << line << "\r\n";
-    if (with_end) out << "##END\r\n" << "AFTER THE END\r\n";
+    if (with_end)
+        out << "##END\r\n"
+            << "AFTER THE END\r\n";
 }
 
 // Lines "Line 1", "Line 2", ...

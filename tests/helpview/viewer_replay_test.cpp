@@ -9,10 +9,10 @@
 
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/replay_format.h"
 #include "kit/kit.h"
-#include "kit/replay_format.h"
-#include "shell/session/session.h"
+#include "lifecycle/session/session.h"
 #include "tests/shell/game_folder.h"
 
 namespace {
@@ -25,8 +25,12 @@ void watch_frames(HeadlessBackend& backend, std::vector<std::uint64_t>& frames) 
 
 SessionProgram viewer_program(ViewerState& viewer) {
     return SessionProgram{
-        "kestrin", [&] { return run_viewer(viewer); }, [] { shut_down_viewer(); },
-        [] { return std::string("the reader left"); }, [] { return std::string(); }, false,
+        "kestrin",
+        [&] { return run_viewer(viewer); },
+        [] { shut_down_viewer(); },
+        [] { return std::string("the reader left"); },
+        [] { return std::string(); },
+        false,
     };
 }
 

@@ -12,17 +12,17 @@
 #include "helpview/help_buttons.h"
 #include "helpview/viewer_hardware_check.h"
 #include "helpview/viewer_run.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/helpview/viewer_fixture.h"
 #include "tests/shell/game_folder.h"
 
 namespace {
 
+using viewer_layout::Box;
 using viewer_test::count_colour;
 using viewer_test::pixel;
-using viewer_layout::Box;
 
 const std::string kProcessor = "This system doesn't have a detectable 386 or better CPU.";
 const std::string kCard = "This system does not have a compatible VESA SVGA video card.";

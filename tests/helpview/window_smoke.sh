@@ -30,12 +30,21 @@ for _ in $(seq 1 50); do
 done
 [ -n "$window" ] || { echo "the viewer window did not appear"; kill "$pid" 2>/dev/null; exit 1; }
 
-sleep 2
 [ -f OGAM.TXT ] || { echo "the working files were not unpacked"; kill "$pid"; exit 1; }
 mkdir -p "$(dirname "$shot")"
 start_shot="$(dirname "$shot")/kestrin-window-start.png"
-import -window root "$start_shot"
-colours=$(convert "$start_shot" -format %k info:)
+# Screenshots until the viewer's screen is drawn and has stopped changing
+# (at most 20 s): what is compared is what the viewer shows, however busy the machine.
+previous=""
+colours=0
+for _ in $(seq 1 100); do
+    import -window root "$start_shot"
+    colours=$(convert "$start_shot" -format %k info:)
+    now=$(md5sum <"$start_shot")
+    [ "$colours" -gt 8 ] && [ "$now" = "$previous" ] && break
+    previous=$now
+    sleep 0.2
+done
 [ "$colours" -gt 8 ] || { echo "the window shows no picture ($colours colours)"; kill "$pid"; exit 1; }
 
 # Game Play, then a few lines down; each key is followed by the viewer's pause.
@@ -46,9 +55,16 @@ for _ in 1 2 3 4 5; do
     xdotool key --window "$window" Down 2>/dev/null || true
     sleep 0.3
 done
-sleep 0.5
-import -window root "$shot"
-if [ "$(convert "$start_shot" "$shot" -metric AE -compare -format %[distortion] info: 2>/dev/null || echo 0)" = "0" ]; then
+changed=""
+for _ in $(seq 1 50); do
+    import -window root "$shot"
+    if [ "$(convert "$start_shot" "$shot" -metric AE -compare -format %[distortion] info: 2>/dev/null || echo 0)" != "0" ]; then
+        changed=yes
+        break
+    fi
+    sleep 0.2
+done
+if [ -z "$changed" ]; then
     echo "the screen did not change after choosing Game Play"
     kill "$pid"
     exit 1

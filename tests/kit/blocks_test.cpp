@@ -14,8 +14,8 @@ struct GetCase {
     const char* what;
     int x1, y1, x2, y2;
     std::size_t words;
-    int width, height;  // of the stored block; 0 x 0 = empty
-    int from_x, from_y; // where its top-left pixel comes from
+    int width, height;   // of the stored block; 0 x 0 = empty
+    int from_x, from_y;  // where its top-left pixel comes from
 };
 
 const GetCase kGetCases[] = {
@@ -54,7 +54,8 @@ TEST_F(Blocks, GetStoresTheRectangleOrAnEmptyBlock) {
             continue;
         }
         EXPECT_EQ(block_pixel(buffer, 0, 0), pattern(c.from_x, c.from_y));
-        EXPECT_EQ(block_pixel(buffer, c.width - 1, c.height - 1), pattern(c.from_x + c.width - 1, c.from_y + c.height - 1));
+        EXPECT_EQ(block_pixel(buffer, c.width - 1, c.height - 1),
+                  pattern(c.from_x + c.width - 1, c.from_y + c.height - 1));
     }
 }
 

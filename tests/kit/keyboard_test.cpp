@@ -9,8 +9,14 @@ namespace {
 using Keyboard = KitTest;
 
 TEST_F(Keyboard, KeysAreReadOneAtATimeInOrder) {
-    const std::string keys[] = {"a", "7", std::string(kKeyUp), std::string(kKeyDown), std::string(kKeyLeft),
-                                std::string(kKeyRight), std::string(kKeyEnter), std::string(kKeyEscape)};
+    const std::string keys[] = {"a",
+                                "7",
+                                std::string(kKeyUp),
+                                std::string(kKeyDown),
+                                std::string(kKeyLeft),
+                                std::string(kKeyRight),
+                                std::string(kKeyEnter),
+                                std::string(kKeyEscape)};
     for (const std::string& k : keys) backend.key(0, k);
     for (const std::string& k : keys) EXPECT_EQ(kit_read_key(), k);
     EXPECT_EQ(kit_read_key(), "");

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 
 class KitTest : public ::testing::Test {

@@ -64,14 +64,20 @@ std::set<std::pair<int, int>> reference_line(int x1, int y1, int x2, int y2) {
         int d = 2 * dy - dx, y = y1;
         for (int i = 0, x = x1; i <= dx; ++i, x += sx) {
             keep(x, y);
-            if (d > 0) { y += sy; d -= 2 * dx; }
+            if (d > 0) {
+                y += sy;
+                d -= 2 * dx;
+            }
             d += 2 * dy;
         }
     } else {
         int d = 2 * dx - dy, x = x1;
         for (int i = 0, y = y1; i <= dy; ++i, y += sy) {
             keep(x, y);
-            if (d > 0) { x += sx; d -= 2 * dy; }
+            if (d > 0) {
+                x += sx;
+                d -= 2 * dy;
+            }
             d += 2 * dx;
         }
     }
@@ -135,16 +141,18 @@ void bevel_panel(int x1, int y1, int x2, int y2) {
 
 TEST_F(LinesBoxes, BevelPanelHasFourPixelEdgesAndItsDiagonals) {
     bevel_panel(180, 220, 459, 339);
-    struct Probe { int x, y, colour; };
+    struct Probe {
+        int x, y, colour;
+    };
     const Probe probes[] = {
-        {300, 220, 89}, {300, 223, 89}, {300, 224, 87},  // top edge, then the face
-        {180, 280, 88}, {183, 280, 88}, {184, 280, 87},  // left
-        {459, 280, 65}, {456, 280, 65}, {455, 280, 87},  // right
-        {300, 339, 64}, {300, 336, 64}, {300, 335, 87},  // bottom
-        {180, 220, 88}, {183, 223, 88},                  // top-left diagonal: left colour
-        {459, 220, 65}, {456, 223, 65},                  // top-right: right colour
-        {180, 339, 64}, {459, 339, 64}, {183, 336, 64},  // bottom corners: bottom colour
-        {179, 280, 0}, {460, 280, 0}, {300, 219, 0}, {300, 340, 0},  // nothing outside
+        {300, 220, 89}, {300, 223, 89}, {300, 224, 87},                 // top edge, then the face
+        {180, 280, 88}, {183, 280, 88}, {184, 280, 87},                 // left
+        {459, 280, 65}, {456, 280, 65}, {455, 280, 87},                 // right
+        {300, 339, 64}, {300, 336, 64}, {300, 335, 87},                 // bottom
+        {180, 220, 88}, {183, 223, 88},                                 // top-left diagonal: left colour
+        {459, 220, 65}, {456, 223, 65},                                 // top-right: right colour
+        {180, 339, 64}, {459, 339, 64}, {183, 336, 64},                 // bottom corners: bottom colour
+        {179, 280, 0},  {460, 280, 0},  {300, 219, 0},  {300, 340, 0},  // nothing outside
     };
     for (const Probe& p : probes) EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }

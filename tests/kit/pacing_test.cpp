@@ -60,9 +60,8 @@ protected:
         KitTest::SetUp();
         kit_fill_box(kModeSet, 7, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
         kit_mouse_show();
-        backend.set_present_observer([this](double at, std::span<const std::uint8_t> frame) {
-            tips.push_back(find_tip(at, frame));
-        });
+        backend.set_present_observer(
+            [this](double at, std::span<const std::uint8_t> frame) { tips.push_back(find_tip(at, frame)); });
     }
     std::vector<TipAt> tips;
 };
@@ -194,13 +193,36 @@ void PrintTo(const ShownChange& c, std::ostream* os) { *os << c.name; }
 const ShownChange kShownChanges[] = {
     {"nothing", [] {}, 0},
     {"a box on page 0", [] { kit_fill_box(kModeSet, 9, 10, 10, 20, 20); }, 1},
-    {"a box on page 1, not shown", [] { kit_set_active_page(1); kit_fill_box(kModeSet, 9, 10, 10, 20, 20); kit_set_active_page(0); }, 0},
+    {"a box on page 1, not shown",
+     [] {
+         kit_set_active_page(1);
+         kit_fill_box(kModeSet, 9, 10, 10, 20, 20);
+         kit_set_active_page(0);
+     },
+     0},
     {"text on page 0", [] { kit_draw_text(kModeSet, 4, 15, "Ostmere", 100, 100); }, 1},
     {"the same pixels again", [] { kit_fill_box(kModeSet, 0, 0, 0, 639, 479); }, 0},
-    {"a region scroll", [] { kit_fill_box(kModeSet, 3, 0, 0, 9, 0); kit_scroll_down(0, 0, 9, 9, 1, 0); }, 1},
-    {"page 1 made visible", [] { kit_set_active_page(1); kit_fill_box(kModeSet, 9, 0, 0, 9, 9); kit_set_active_page(0); kit_set_visible_page(0, 0, 1); }, 1},
+    {"a region scroll",
+     [] {
+         kit_fill_box(kModeSet, 3, 0, 0, 9, 0);
+         kit_scroll_down(0, 0, 9, 9, 1, 0);
+     },
+     1},
+    {"page 1 made visible",
+     [] {
+         kit_set_active_page(1);
+         kit_fill_box(kModeSet, 9, 0, 0, 9, 9);
+         kit_set_active_page(0);
+         kit_set_visible_page(0, 0, 1);
+     },
+     1},
     {"the pointer shown", [] { kit_mouse_show(); }, 1},
-    {"the pointer shown and hidden again", [] { kit_mouse_show(); kit_mouse_hide(); }, 0},
+    {"the pointer shown and hidden again",
+     [] {
+         kit_mouse_show();
+         kit_mouse_hide();
+     },
+     0},
 };
 
 class ShownChanges : public KitTest, public ::testing::WithParamInterface<ShownChange> {};
@@ -220,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(Pacing, ShownChanges, ::testing::ValuesIn(kShownChanges
                          [](const ::testing::TestParamInfo<ShownChange>& info) {
                              std::string name;
                              for (const char* c = info.param.name; *c != '\0'; ++c) {
-                                 if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9')) name += *c;
+                                 if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
+                                     name += *c;
                              }
                              return name;
                          });

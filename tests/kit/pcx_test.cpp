@@ -7,8 +7,8 @@
 #include <string>
 
 #include "kit/pcx_reader.h"
-#include "kit/pcx_writer.h"
 #include "tests/kit/kit_fixture.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace {
 
@@ -92,7 +92,11 @@ TEST_F(Pcx, DamagedHeadersDrawNothing) {
         {"three planes", [](auto& f) { f[65] = 3; }},
         {"xmax below xmin", [](auto& f) { f[4] = 50; }},
         {"ymax below ymin", [](auto& f) { f[6] = 50; }},
-        {"fewer bytes per line than pixels", [](auto& f) { f[66] = 10; f[67] = 0; }},
+        {"fewer bytes per line than pixels",
+         [](auto& f) {
+             f[66] = 10;
+             f[67] = 0;
+         }},
         {"header cut short", [](auto& f) { f.resize(100); }},
         {"no file at all", [](auto& f) { f.clear(); }},
     };
@@ -138,8 +142,13 @@ TEST_F(Pcx, HugeDimensionsWithLittleDataEndQuickly) {
 std::vector<std::uint8_t> handmade(int w, int h, int bpl, std::initializer_list<std::uint8_t> data) {
     std::vector<std::uint8_t> f(128 + data.size(), 0);
     std::copy(data.begin(), data.end(), f.begin() + 128);
-    f[0] = 10; f[1] = 5; f[2] = 1; f[3] = 8; f[65] = 1;
-    f[8] = static_cast<std::uint8_t>(w - 1); f[10] = static_cast<std::uint8_t>(h - 1);
+    f[0] = 10;
+    f[1] = 5;
+    f[2] = 1;
+    f[3] = 8;
+    f[65] = 1;
+    f[8] = static_cast<std::uint8_t>(w - 1);
+    f[10] = static_cast<std::uint8_t>(h - 1);
     f[66] = static_cast<std::uint8_t>(bpl);
     return f;
 }

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "kit/replay_format.h"
+#include "kit/backends/replay_format.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"another_version", "ostmere-replay 3\n", "line 1: a recording of another format version"},
                     Refusal{"no_version", "ostmere-replay 0\n", "line 1: a recording of another format version"},
                     Refusal{"header_cut", "ostmere-replay 1\nprogram ostmere 0.1.0\n", "line 3: the header ends early"},
-                    Refusal{"bad_checksum", "ostmere-replay 1\nprogram ostmere 0.1.0\npack 12zz\n", "line 3: no pack checksum"},
+                    Refusal{"bad_checksum", "ostmere-replay 1\nprogram ostmere 0.1.0\npack 12zz\n",
+                            "line 3: no pack checksum"},
                     Refusal{"odd_save", "ostmere-replay 1\nprogram o 1\npack 0123456789abcdef\nsave abc\nstart\n",
                             "line 4: a saved game"},
                     Refusal{"unknown_record", kHeader + "t 1\nZ 3\n", "line 7: an unknown record"},
@@ -109,7 +110,7 @@ TEST(ReplayFormat, MarkFiguresArePairs) {
 TEST(ReplayFormat, ClockReadingsAsStepsReadBackToTheBit) {
     const double clocks[] = {
         35.520447409, 35.520447719, 35.621146766, 1.0 / 60.0,  // a virtual clock's sixtieth breaks the chain
-        35.621157322, 35.621157322, 35.7, 7200.000000001, 0.0, 8999999.999999999,
+        35.621157322, 35.621157322, 35.7,         7200.000000001, 0.0, 8999999.999999999,
     };
     ReplayClockSteps steps;
     std::string text = kHeader;
@@ -137,7 +138,8 @@ TEST(ReplayFormat, AClockStepNeedsAWholeReadingBeforeIt) {
     EXPECT_EQ(std::get<std::string>(first).rfind("line 6: a clock step with no whole reading before it", 0), 0u);
     const auto after_sixtieth = read_replay(kHeader + "t 1\nt 0.016666666666666666\nT 5\n");
     ASSERT_TRUE(std::holds_alternative<std::string>(after_sixtieth));
-    EXPECT_EQ(std::get<std::string>(after_sixtieth).rfind("line 8: a clock step with no whole reading before it", 0), 0u);
+    EXPECT_EQ(std::get<std::string>(after_sixtieth).rfind("line 8: a clock step with no whole reading before it", 0),
+              0u);
     const auto below_zero = read_replay(kHeader + "t 1\nT -1000000001\n");
     ASSERT_TRUE(std::holds_alternative<std::string>(below_zero));
     EXPECT_EQ(std::get<std::string>(below_zero).rfind("line 7: a clock step out of range", 0), 0u);

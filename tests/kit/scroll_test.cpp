@@ -36,10 +36,13 @@ TEST_F(Scrolls, RowsMoveAndTheUncoveredRowsAreFilled) {
     for (const ScrollCase& c : kScrolls) {
         SCOPED_TRACE(c.what);
         paint_pattern();
-        if (c.up) kit_scroll_up(c.x1, c.y1, c.x2, c.y2, c.n, 15);
-        else kit_scroll_down(c.x1, c.y1, c.x2, c.y2, c.n, 15);
+        if (c.up)
+            kit_scroll_up(c.x1, c.y1, c.x2, c.y2, c.n, 15);
+        else
+            kit_scroll_down(c.x1, c.y1, c.x2, c.y2, c.n, 15);
         for (int y = 0; y < kScreenHeight; y += 1)
-            for (int x = 0; x < kScreenWidth; x += 3) ASSERT_EQ(pixel(x, y), expected_after(c, x, y, 15)) << x << "," << y;
+            for (int x = 0; x < kScreenWidth; x += 3)
+                ASSERT_EQ(pixel(x, y), expected_after(c, x, y, 15)) << x << "," << y;
     }
 }
 

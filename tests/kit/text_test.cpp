@@ -132,7 +132,10 @@ TEST_F(Text, LoadedFontIsSixteenHighAndEveryGlyphIsInstalledWhole) {
     def[2 + 'A' * 16] = 0x80;  // 'A': one pixel, top left
     ASSERT_TRUE(kit_set_font(def));
 
-    kit_draw_text(kModeNone, 9, 1, "\xFF" "A", 0, 0);
+    kit_draw_text(kModeNone, 9, 1,
+                  "\xFF"
+                  "A",
+                  0, 0);
     const auto bitmap = last_bitmap();
     EXPECT_EQ(kit_block_width(bitmap), 16);
     EXPECT_EQ(kit_block_height(bitmap), 16);

@@ -4,9 +4,9 @@
 // sound nothing is shown.
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <utility>
-#include <span>
 #include <vector>
 
 #include "tests/kit/kit_fixture.h"
@@ -64,7 +64,7 @@ TEST_P(VisualBellRefusals, WithoutSoundTheBorderFlashesATenthOfASecond) {
     EXPECT_NEAR(shown[1].at - shown[0].at, 0.1, 1e-9);
     EXPECT_NEAR(shown[0].at, start, 1e-9);
     EXPECT_EQ(shown[1].frame, page);  // restored exactly
-    EXPECT_EQ(page0(), page);          // the pages never held the flash
+    EXPECT_EQ(page0(), page);         // the pages never held the flash
 }
 
 TEST_P(VisualBellRefusals, WithSoundNothingIsShown) {
@@ -79,10 +79,11 @@ TEST_P(VisualBellRefusals, WithSoundNothingIsShown) {
 INSTANTIATE_TEST_SUITE_P(Sounds, VisualBellRefusals,
                          testing::Values(Refusal{"Bell", [] { kit_bell(); }},
                                          Refusal{"ErrorTone", [] { kit_play_music("O1A"); }},
-                                         Refusal{"ToneInTwoStrings", [] {
-                                             kit_play_music("O1");
-                                             kit_play_music("A");
-                                         }}),
+                                         Refusal{"ToneInTwoStrings",
+                                                 [] {
+                                                     kit_play_music("O1");
+                                                     kit_play_music("A");
+                                                 }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A music string that only sets the octave plays no tone and shows nothing.

@@ -11,8 +11,7 @@ using namespace kit_sdl;
 
 namespace {
 
-TEST(AnsiColourSequence, ThePcsSixteenTextColours)
-{
+TEST(AnsiColourSequence, ThePcsSixteenTextColours) {
     struct Case {
         int fg, bg;
         const char* expected;
@@ -24,9 +23,9 @@ TEST(AnsiColourSequence, ThePcsSixteenTextColours)
         {6, 3, "\x1b[33;46m"},    // brown on cyan
         {12, 9, "\x1b[91;104m"},  // light red on light blue
         {0, 8, "\x1b[30;100m"},
-        {31, 0, "\x1b[97;40m"},   // blinking white: white
-        {-1, 2, "\x1b[42m"},      // foreground left as it is
-        {4, 16, "\x1b[31m"},      // background left as it is
+        {31, 0, "\x1b[97;40m"},  // blinking white: white
+        {-1, 2, "\x1b[42m"},     // foreground left as it is
+        {4, 16, "\x1b[31m"},     // background left as it is
         {32, -1, ""},
     };
     for (const Case& c : cases) {
@@ -38,14 +37,12 @@ TEST(AnsiColourSequence, ThePcsSixteenTextColours)
 // from a desktop launcher.
 class StdinFromDevNull {
 public:
-    StdinFromDevNull() : saved_(dup(STDIN_FILENO))
-    {
+    StdinFromDevNull() : saved_(dup(STDIN_FILENO)) {
         const int null_fd = open("/dev/null", O_RDONLY);
         dup2(null_fd, STDIN_FILENO);
         close(null_fd);
     }
-    ~StdinFromDevNull()
-    {
+    ~StdinFromDevNull() {
         dup2(saved_, STDIN_FILENO);
         close(saved_);
     }
@@ -56,8 +53,7 @@ private:
     int saved_;
 };
 
-TEST(SdlBackendConsole, PrintsLinesAndNoEscapesWhenNotATerminal)
-{
+TEST(SdlBackendConsole, PrintsLinesAndNoEscapesWhenNotATerminal) {
     SdlBackend backend("Ostmere");
     testing::internal::CaptureStdout();
     backend.console_clear();
@@ -67,8 +63,7 @@ TEST(SdlBackendConsole, PrintsLinesAndNoEscapesWhenNotATerminal)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "PRESS ANY KEY TO RETURN TO THE OPERATING SYSTEM\n\n");
 }
 
-TEST(SdlBackendConsole, WaitKeyReturnsAtOnceWithoutATerminal)
-{
+TEST(SdlBackendConsole, WaitKeyReturnsAtOnceWithoutATerminal) {
     const StdinFromDevNull no_terminal;
     SdlBackend backend("Ostmere");
     EXPECT_FALSE(backend.console_is_terminal());

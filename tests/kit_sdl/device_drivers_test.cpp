@@ -7,8 +7,7 @@ using kit_sdl::counts_as_display;
 
 namespace {
 
-TEST(CountsAsDisplay, OnlyDriversThatShowSomething)
-{
+TEST(CountsAsDisplay, OnlyDriversThatShowSomething) {
     EXPECT_TRUE(counts_as_display("x11", false));
     EXPECT_TRUE(counts_as_display("KMSDRM", false));
     EXPECT_TRUE(counts_as_display("wayland", true));
@@ -20,8 +19,7 @@ TEST(CountsAsDisplay, OnlyDriversThatShowSomething)
     EXPECT_FALSE(counts_as_display("", true));
 }
 
-TEST(IsSoftwareRasteriser, MesasProcessorRenderersButNotGraphicsCards)
-{
+TEST(IsSoftwareRasteriser, MesasProcessorRenderersButNotGraphicsCards) {
     EXPECT_TRUE(kit_sdl::is_software_rasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
     EXPECT_TRUE(kit_sdl::is_software_rasteriser("softpipe"));
     EXPECT_TRUE(kit_sdl::is_software_rasteriser("Software Rasterizer"));
@@ -32,8 +30,7 @@ TEST(IsSoftwareRasteriser, MesasProcessorRenderersButNotGraphicsCards)
     EXPECT_FALSE(kit_sdl::is_software_rasteriser(""));
 }
 
-TEST(CountsAsSoundOutput, NoFileOrSilenceAndAlsaOnlyWithACard)
-{
+TEST(CountsAsSoundOutput, NoFileOrSilenceAndAlsaOnlyWithACard) {
     EXPECT_TRUE(kit_sdl::counts_as_sound_output("pulseaudio", false));
     EXPECT_TRUE(kit_sdl::counts_as_sound_output("pipewire", false));
     EXPECT_TRUE(kit_sdl::counts_as_sound_output("alsa", true));
@@ -45,8 +42,7 @@ TEST(CountsAsSoundOutput, NoFileOrSilenceAndAlsaOnlyWithACard)
     EXPECT_FALSE(kit_sdl::counts_as_sound_output("", true));
 }
 
-TEST(ListsASoundCard, ReadsTheKernelsCardList)
-{
+TEST(ListsASoundCard, ReadsTheKernelsCardList) {
     EXPECT_TRUE(kit_sdl::lists_a_sound_card(
         " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n                      HDA Intel PCH at 0xf7f10000 irq 32\n"));
     EXPECT_FALSE(kit_sdl::lists_a_sound_card("--- no soundcards ---\n"));

@@ -19,8 +19,7 @@ constexpr std::uint32_t kUntouched = 0x12345678u;  // in the row padding beyond 
 
 // Every pixel different from its right and lower neighbours, so a wrong
 // source pixel or a smeared scale shows.
-std::vector<std::uint8_t> pattern_frame()
-{
+std::vector<std::uint8_t> pattern_frame() {
     std::vector<std::uint8_t> frame(kW * kH);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
@@ -39,8 +38,7 @@ void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.width << "x" << 
 
 class ScaleFrameInto : public ::testing::TestWithParam<ScaleCase> {};
 
-TEST_P(ScaleFrameInto, PlacesNearestNeighbourPixelsInBlackBars)
-{
+TEST_P(ScaleFrameInto, PlacesNearestNeighbourPixelsInBlackBars) {
     const ScaleCase c = GetParam();
     const int pitch = c.width + 3;
     const std::vector<std::uint8_t> frame = pattern_frame();
@@ -59,8 +57,7 @@ TEST_P(ScaleFrameInto, PlacesNearestNeighbourPixelsInBlackBars)
             }
             const std::uint32_t got = target[static_cast<std::size_t>(y) * pitch + x];
             if (got != expected) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", expected "
-                              << expected;
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << got << ", expected " << expected;
                 ++wrong;
             }
         }
@@ -76,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, ScaleFrameInto,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST(ScaleFrameIntoInput, ShortFrameGivesBlackTarget)
-{
+TEST(ScaleFrameIntoInput, ShortFrameGivesBlackTarget) {
     const std::vector<std::uint8_t> frame(kW * kH - 1, 15);
     std::vector<std::uint32_t> target(800 * 600, kUntouched);
     scale_frame_into(frame, target.data(), 800, 600, 800);
@@ -86,8 +82,7 @@ TEST(ScaleFrameIntoInput, ShortFrameGivesBlackTarget)
     }
 }
 
-TEST(ScaleFrameIntoInput, NothingWrittenForEmptyOrBadTarget)
-{
+TEST(ScaleFrameIntoInput, NothingWrittenForEmptyOrBadTarget) {
     const std::vector<std::uint8_t> frame(kW * kH, 15);
     std::vector<std::uint32_t> target(16, kUntouched);
     scale_frame_into(frame, target.data(), 0, 4, 4);
@@ -98,8 +93,7 @@ TEST(ScaleFrameIntoInput, NothingWrittenForEmptyOrBadTarget)
     }
 }
 
-TEST(ScaleFrameRowsInto, RedrawsOnlyTheRowsShowingTheBand)
-{
+TEST(ScaleFrameRowsInto, RedrawsOnlyTheRowsShowingTheBand) {
     const std::vector<std::uint8_t> frame = pattern_frame();
     constexpr int w = 1920;
     constexpr int h = 1080;  // scale 2, picture from (320, 60)
@@ -117,16 +111,14 @@ TEST(ScaleFrameRowsInto, RedrawsOnlyTheRowsShowingTheBand)
     EXPECT_EQ(scale_frame_rows_into(frame, band.data(), w, h, w, 470, 900), (RowRange{1000, 1020}));
 }
 
-TEST(ScaleFrameRowsInto, CroppedRowsAreNotDrawn)
-{
+TEST(ScaleFrameRowsInto, CroppedRowsAreNotDrawn) {
     const std::vector<std::uint8_t> frame = pattern_frame();
     std::vector<std::uint32_t> target(320 * 240, kUntouched);  // shows picture rows 120..359
     EXPECT_TRUE(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 0, 100).empty());
     EXPECT_EQ(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 100, 130), (RowRange{0, 10}));
 }
 
-TEST(ChangedRows, FromTheFirstToTheLastChangedRow)
-{
+TEST(ChangedRows, FromTheFirstToTheLastChangedRow) {
     const std::vector<std::uint8_t> before = pattern_frame();
     std::vector<std::uint8_t> after = before;
     EXPECT_TRUE(changed_rows(before, after).empty());
@@ -140,8 +132,7 @@ TEST(ChangedRows, FromTheFirstToTheLastChangedRow)
     EXPECT_EQ(changed_rows({}, after), (RowRange{0, 480}));
 }
 
-TEST(ConvertFrameToArgb, EveryPixelThroughThePaletteWithinThePitch)
-{
+TEST(ConvertFrameToArgb, EveryPixelThroughThePaletteWithinThePitch) {
     const std::vector<std::uint8_t> frame = pattern_frame();
     constexpr int pitch = 700;
     std::vector<std::uint32_t> target(pitch * kH, kUntouched);
@@ -154,8 +145,7 @@ TEST(ConvertFrameToArgb, EveryPixelThroughThePaletteWithinThePitch)
     }
 }
 
-TEST(ArgbPalette, WidensTheDacValuesAndIsOpaque)
-{
+TEST(ArgbPalette, WidensTheDacValuesAndIsOpaque) {
     EXPECT_EQ(kArgbPalette[0], 0xFF000000u);
     EXPECT_EQ(kArgbPalette[1], 0xFF0000AAu);   // DAC 42 -> 170
     EXPECT_EQ(kArgbPalette[6], 0xFFAA5500u);   // brown: DAC 21 -> 85
@@ -163,8 +153,7 @@ TEST(ArgbPalette, WidensTheDacValuesAndIsOpaque)
     EXPECT_EQ(kArgbPalette[255], 0xFF000000u);
 }
 
-TEST(ChangedBands, RunsOfChangedRowsAndTheGapsBetweenThem)
-{
+TEST(ChangedBands, RunsOfChangedRowsAndTheGapsBetweenThem) {
     std::vector<std::uint8_t> before(kW * kH, 3);
     std::vector<std::uint8_t> after = before;
     EXPECT_EQ(changed_bands(before, after).count, 0u) << "the same picture";
@@ -181,8 +170,7 @@ TEST(ChangedBands, RunsOfChangedRowsAndTheGapsBetweenThem)
     EXPECT_EQ(bands.bands[2], (RowRange{465, 480}));
 }
 
-TEST(ChangedBands, TheLastBandTakesInTheRestWhenTheyAreUsedUp)
-{
+TEST(ChangedBands, TheLastBandTakesInTheRestWhenTheyAreUsedUp) {
     std::vector<std::uint8_t> before(kW * kH, 3);
     std::vector<std::uint8_t> after = before;
     for (int y = 0; y < kH; y += 40) after[static_cast<std::size_t>(y) * kW] = 9;

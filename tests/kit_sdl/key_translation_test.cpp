@@ -11,8 +11,7 @@ namespace {
 
 std::string ext(char letter) { return std::string{'\0', letter}; }
 
-TEST(KeyTextForPress, TheKeysTheProgramsRead)
-{
+TEST(KeyTextForPress, TheKeysTheProgramsRead) {
     struct Case {
         SDL_Keycode key;
         std::uint16_t mod;
@@ -25,7 +24,7 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead)
         {SDLK_q, KMOD_RSHIFT, "Q"},
         {SDLK_q, KMOD_CAPS, "Q"},
         {SDLK_q, KMOD_CAPS | KMOD_LSHIFT, "q"},  // Shift undoes Caps Lock, as on a PC
-        {SDLK_q, KMOD_NUM, "q"},                  // Num Lock does not touch letters
+        {SDLK_q, KMOD_NUM, "q"},                 // Num Lock does not touch letters
         {SDLK_s, KMOD_LCTRL, ""},
         {SDLK_s, KMOD_LALT, ""},
         {SDLK_0, KMOD_NONE, "0"},
@@ -64,31 +63,28 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead)
     }
 }
 
-TEST(KeyTextForPress, ArrowsMatchTheKitsKeyConstants)
-{
+TEST(KeyTextForPress, ArrowsMatchTheKitsKeyConstants) {
     EXPECT_EQ(key_text_for_press(SDLK_UP, KMOD_NONE).size(), 2u);
     EXPECT_EQ(key_text_for_press(SDLK_UP, KMOD_NONE)[0], '\0');
 }
 
-TEST(KeyTextForTextInput, OnlyWhatKeyPressesDoNotDeliver)
-{
+TEST(KeyTextForTextInput, OnlyWhatKeyPressesDoNotDeliver) {
     struct Case {
         const char* text;
         std::string expected;
     };
     const Case cases[] = {
-        {"!", "!"}, {"-", "-"}, {"+", "+"}, {"~", "~"}, {"/", "/"},
-        {"a", ""},  {"Q", ""},  {"5", ""},  {" ", ""},     // delivered by the key press
-        {"\xc3\xa4", ""},                                   // non-ASCII
-        {"ab", ""}, {"", ""},   {nullptr, ""},
+        {"!", "!"},       {"-", "-"}, {"+", "+"},    {"~", "~"}, {"/", "/"},
+        {"a", ""},        {"Q", ""},  {"5", ""},     {" ", ""},  // delivered by the key press
+        {"\xc3\xa4", ""},                                        // non-ASCII
+        {"ab", ""},       {"", ""},   {nullptr, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(key_text_for_text_input(c.text), c.expected) << (c.text ? c.text : "(null)");
     }
 }
 
-TEST(FullscreenToggle, AltWithEitherEnter)
-{
+TEST(FullscreenToggle, AltWithEitherEnter) {
     EXPECT_TRUE(is_fullscreen_toggle(SDLK_RETURN, KMOD_LALT));
     EXPECT_TRUE(is_fullscreen_toggle(SDLK_RETURN, KMOD_RALT | KMOD_NUM));
     EXPECT_TRUE(is_fullscreen_toggle(SDLK_KP_ENTER, KMOD_LALT));

@@ -23,8 +23,7 @@ protected:
     SdlBackend backend_{"Ostmere"};
 };
 
-TEST_F(NoDevice, DetectionFindsNoDisplayOrMouse)
-{
+TEST_F(NoDevice, DetectionFindsNoDisplayOrMouse) {
     EXPECT_FALSE(backend_.display_available());
     EXPECT_FALSE(backend_.display_available());  // asked again: same answer, no retry
     EXPECT_EQ(backend_.mouse_count(), 0);
@@ -33,8 +32,7 @@ TEST_F(NoDevice, DetectionFindsNoDisplayOrMouse)
     EXPECT_FALSE(backend_.graphics_open());
 }
 
-TEST(NoDisplay, WithoutADisplayInTheEnvironmentNoneIsFound)
-{
+TEST(NoDisplay, WithoutADisplayInTheEnvironmentNoneIsFound) {
     // SDL would fall back to its offscreen driver here; that is no display.
     if (access("/dev/dri", F_OK) == 0) {
         GTEST_SKIP() << "this machine may have a display on the console (KMS)";
@@ -48,8 +46,7 @@ TEST(NoDisplay, WithoutADisplayInTheEnvironmentNoneIsFound)
     EXPECT_FALSE(backend.open_graphics());
 }
 
-TEST_F(NoDevice, GraphicsAndInputCallsAreHarmless)
-{
+TEST_F(NoDevice, GraphicsAndInputCallsAreHarmless) {
     const std::vector<std::uint8_t> frame(640 * 480, 4);
     backend_.present(frame);
     backend_.close_graphics();
@@ -59,8 +56,7 @@ TEST_F(NoDevice, GraphicsAndInputCallsAreHarmless)
     EXPECT_FALSE(backend_.is_fullscreen());
 }
 
-TEST_F(NoDevice, WaitSleepsAndIgnoresNonsense)
-{
+TEST_F(NoDevice, WaitSleepsAndIgnoresNonsense) {
     const double before = backend_.monotonic_seconds();
     backend_.wait(0.02);
     EXPECT_GE(backend_.monotonic_seconds() - before, 0.02);
@@ -69,8 +65,7 @@ TEST_F(NoDevice, WaitSleepsAndIgnoresNonsense)
     backend_.wait(0.0);
 }
 
-TEST_F(NoDevice, SpeakerStaysSilent)
-{
+TEST_F(NoDevice, SpeakerStaysSilent) {
     const std::array<KitTone, 1> a = {{{110.0, 0.5}}};
     backend_.play_music("O1A", a);
     backend_.bell();
@@ -79,8 +74,7 @@ TEST_F(NoDevice, SpeakerStaysSilent)
     EXPECT_FALSE(backend_.sound_available());
 }
 
-TEST(SdlBackendSound, QueuesOnAnAudioDevice)
-{
+TEST(SdlBackendSound, QueuesOnAnAudioDevice) {
     // SDL's dummy audio driver takes the samples like a sound card would.
     const ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
     SdlBackend backend("Ostmere");
@@ -93,8 +87,7 @@ TEST(SdlBackendSound, QueuesOnAnAudioDevice)
     EXPECT_TRUE(backend.sound_available());
 }
 
-TEST(SdlBackendClock, SecondsSinceMidnightFollowTheLocalClock)
-{
+TEST(SdlBackendClock, SecondsSinceMidnightFollowTheLocalClock) {
     SdlBackend backend("Ostmere");
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -107,8 +100,7 @@ TEST(SdlBackendClock, SecondsSinceMidnightFollowTheLocalClock)
     EXPECT_TRUE(difference < 2.0 || difference > 86400.0 - 2.0) << got << " vs " << expected;
 }
 
-TEST(SdlBackendClock, MonotonicSecondsStartNearZeroAndNeverGoBack)
-{
+TEST(SdlBackendClock, MonotonicSecondsStartNearZeroAndNeverGoBack) {
     SdlBackend backend("Ostmere");
     const double first = backend.monotonic_seconds();
     EXPECT_GE(first, 0.0);

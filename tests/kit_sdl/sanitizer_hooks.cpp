@@ -5,8 +5,7 @@
 // the suppressions see those libraries' frames. Without sanitizers nothing
 // calls these.
 
-extern "C" const char* __lsan_default_suppressions()
-{
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:libEGL_mesa.so\n"

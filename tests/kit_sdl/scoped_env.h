@@ -8,8 +8,7 @@
 
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
-    {
+    ScopedEnv(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
         }
@@ -19,8 +18,7 @@ public:
             unsetenv(name);
         }
     }
-    ~ScopedEnv()
-    {
+    ~ScopedEnv() {
         if (old_) {
             setenv(name_.c_str(), old_->c_str(), 1);
         } else {

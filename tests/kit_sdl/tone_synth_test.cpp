@@ -16,8 +16,7 @@ namespace {
 constexpr int kRate = 22050;
 const int kPeak = static_cast<int>(std::lround(kToneVolume * 32767.0));
 
-std::vector<std::int16_t> render_all(std::span<const KitTone> tones, std::size_t chunk = 1000)
-{
+std::vector<std::int16_t> render_all(std::span<const KitTone> tones, std::size_t chunk = 1000) {
     SquareWaveSynth synth(tones, kRate);
     std::vector<std::int16_t> out;
     std::vector<std::int16_t> buffer(chunk);
@@ -27,8 +26,7 @@ std::vector<std::int16_t> render_all(std::span<const KitTone> tones, std::size_t
     return out;
 }
 
-int sign_changes(std::span<const std::int16_t> samples)
-{
+int sign_changes(std::span<const std::int16_t> samples) {
     int changes = 0;
     int last = 0;
     for (std::int16_t s : samples) {
@@ -43,8 +41,7 @@ int sign_changes(std::span<const std::int16_t> samples)
     return changes;
 }
 
-TEST(SquareWaveSynth, BellIsAShortSquareWaveAtThirtyPercent)
-{
+TEST(SquareWaveSynth, BellIsAShortSquareWaveAtThirtyPercent) {
     const std::array<KitTone, 1> bell = {{{kBellFrequencyHz, kBellSeconds}}};
     const std::vector<std::int16_t> samples = render_all(bell);
     ASSERT_EQ(samples.size(), static_cast<std::size_t>(std::lround(kBellSeconds * kRate)));
@@ -55,8 +52,7 @@ TEST(SquareWaveSynth, BellIsAShortSquareWaveAtThirtyPercent)
     EXPECT_NEAR(sign_changes(samples), 2 * 120, 3);
 }
 
-TEST(SquareWaveSynth, NotesFadeInAndOutWithoutClicks)
-{
+TEST(SquareWaveSynth, NotesFadeInAndOutWithoutClicks) {
     const std::array<KitTone, 2> notes = {{{110.0, 0.5}, {220.0, 0.25}}};
     const std::vector<std::int16_t> samples = render_all(notes);
     const std::size_t first = static_cast<std::size_t>(0.5 * kRate);
@@ -72,8 +68,7 @@ TEST(SquareWaveSynth, NotesFadeInAndOutWithoutClicks)
     }
 }
 
-TEST(SquareWaveSynth, RestsAreSilentAndChunkingDoesNotMatter)
-{
+TEST(SquareWaveSynth, RestsAreSilentAndChunkingDoesNotMatter) {
     const std::array<KitTone, 3> notes = {{{440.0, 0.1}, {0.0, 0.2}, {440.0, 0.1}}};
     const std::vector<std::int16_t> whole = render_all(notes, 100000);
     EXPECT_EQ(render_all(notes, 7), whole);
@@ -82,8 +77,7 @@ TEST(SquareWaveSynth, RestsAreSilentAndChunkingDoesNotMatter)
     EXPECT_TRUE(std::all_of(rest_begin, rest_end, [](std::int16_t s) { return s == 0; }));
 }
 
-TEST(SquareWaveSynth, ImpossibleNotesAreRestsOrSkippedAndLengthsCapped)
-{
+TEST(SquareWaveSynth, ImpossibleNotesAreRestsOrSkippedAndLengthsCapped) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::array<KitTone, 7> notes = {{
@@ -103,8 +97,7 @@ TEST(SquareWaveSynth, ImpossibleNotesAreRestsOrSkippedAndLengthsCapped)
                             [](std::int16_t s) { return s == 0; }));
 }
 
-TEST(SquareWaveSynth, NoTonesRenderNothing)
-{
+TEST(SquareWaveSynth, NoTonesRenderNothing) {
     SquareWaveSynth synth({}, kRate);
     std::array<std::int16_t, 16> buffer{};
     EXPECT_EQ(synth.render(buffer), 0u);

@@ -19,8 +19,7 @@ namespace {
 
 bool have_display() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
-const char* driver_for_this_machine()
-{
+const char* driver_for_this_machine() {
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER")) {
         return chosen;
     }
@@ -29,8 +28,7 @@ const char* driver_for_this_machine()
 
 class Window : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (!backend_.open_graphics()) {
             GTEST_SKIP() << "no video driver could start: " << SDL_GetError();
         }
@@ -38,8 +36,7 @@ protected:
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-    void push_key(SDL_Keycode key, std::uint16_t modifiers)
-    {
+    void push_key(SDL_Keycode key, std::uint16_t modifiers) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.state = SDL_PRESSED;
@@ -49,8 +46,7 @@ protected:
     }
 
     // SDL numbers windows from 1; the backend's is the only one.
-    static SDL_Window* the_window()
-    {
+    static SDL_Window* the_window() {
         SDL_Window* window = nullptr;
         for (Uint32 id = 1; id < 256 && window == nullptr; ++id) {
             window = SDL_GetWindowFromID(id);
@@ -62,8 +58,7 @@ protected:
 
     // The window's size once the window system has stopped changing it (a
     // window going full screen may be resized more than once).
-    WindowSize settled_size(SDL_Window* window)
-    {
+    WindowSize settled_size(SDL_Window* window) {
         WindowSize size;
         for (int tries = 0; tries < 20; ++tries) {
             drain();
@@ -81,8 +76,7 @@ protected:
 
     // The keys among the events until the queue is empty (a window system may
     // add pointer motion of its own when the window changes).
-    std::vector<std::string> drain_keys()
-    {
+    std::vector<std::string> drain_keys() {
         std::vector<std::string> keys;
         for (const KitEvent& event : drain()) {
             if (event.type == KitEvent::Type::Key) {
@@ -93,8 +87,7 @@ protected:
     }
 
     // The events the kit receives until the queue is empty.
-    std::vector<KitEvent> drain()
-    {
+    std::vector<KitEvent> drain() {
         std::vector<KitEvent> events;
         KitEvent event;
         while (backend_.next_event(event)) {
@@ -108,8 +101,7 @@ protected:
     SdlBackend backend_{"Ostmere"};
 };
 
-TEST_F(Window, OpensFullScreenPresentsAndCloses)
-{
+TEST_F(Window, OpensFullScreenPresentsAndCloses) {
     EXPECT_TRUE(backend_.display_available());
     EXPECT_EQ(backend_.mouse_count(), 1);
     EXPECT_TRUE(backend_.graphics_open());
@@ -127,8 +119,7 @@ TEST_F(Window, OpensFullScreenPresentsAndCloses)
     backend_.present(frame);
 }
 
-TEST_F(Window, AltEnterTogglesFullScreenAndIsNoKey)
-{
+TEST_F(Window, AltEnterTogglesFullScreenAndIsNoKey) {
     drain();
     push_key(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(drain_keys().empty());
@@ -144,8 +135,7 @@ TEST_F(Window, AltEnterTogglesFullScreenAndIsNoKey)
     EXPECT_TRUE(backend_.is_fullscreen());
 }
 
-TEST_F(Window, KeysArriveOnceAsTheKitReadsThem)
-{
+TEST_F(Window, KeysArriveOnceAsTheKitReadsThem) {
     drain();
     push_key(SDLK_a, KMOD_LSHIFT);
     SDL_Event text{};
@@ -159,8 +149,7 @@ TEST_F(Window, KeysArriveOnceAsTheKitReadsThem)
     EXPECT_EQ(drain_keys(), (std::vector<std::string>{"A", "!", std::string("\0H", 2)}));
 }
 
-TEST_F(Window, TheWheelArrivesAsNotchesAwayFromThePlayerPositive)
-{
+TEST_F(Window, TheWheelArrivesAsNotchesAwayFromThePlayerPositive) {
     drain();
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
@@ -181,8 +170,7 @@ TEST_F(Window, TheWheelArrivesAsNotchesAwayFromThePlayerPositive)
     EXPECT_EQ(notches, (std::vector<int>{2, -1}));
 }
 
-TEST_F(Window, PointerAndButtonsStayOnThePicture)
-{
+TEST_F(Window, PointerAndButtonsStayOnThePicture) {
     drain();
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
@@ -221,8 +209,7 @@ TEST_F(Window, PointerAndButtonsStayOnThePicture)
     EXPECT_EQ(buttons[1].button, 0);
 }
 
-TEST_F(Window, WindowPixelsMapOntoThePictureShownThere)
-{
+TEST_F(Window, WindowPixelsMapOntoThePictureShownThere) {
     SDL_Window* window = the_window();
     ASSERT_NE(window, nullptr);
     struct Probe {
@@ -244,8 +231,7 @@ TEST_F(Window, WindowPixelsMapOntoThePictureShownThere)
     }
 }
 
-TEST_F(Window, ClosingTheWindowIsQuit)
-{
+TEST_F(Window, ClosingTheWindowIsQuit) {
     drain();
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
@@ -261,8 +247,7 @@ TEST_F(Window, ClosingTheWindowIsQuit)
     EXPECT_EQ(quits, 2);
 }
 
-TEST_F(Window, WaitEndsWhenInputArrivesAndKeepsTheEvent)
-{
+TEST_F(Window, WaitEndsWhenInputArrivesAndKeepsTheEvent) {
     drain();
     push_key(SDLK_ESCAPE, KMOD_NONE);
     const auto start = std::chrono::steady_clock::now();
@@ -272,8 +257,7 @@ TEST_F(Window, WaitEndsWhenInputArrivesAndKeepsTheEvent)
     backend_.wait(0.01);  // nothing pending: returns after the time
 }
 
-TEST_F(Window, SoundPlaysWhileTheWindowIsOpen)
-{
+TEST_F(Window, SoundPlaysWhileTheWindowIsOpen) {
     const KitTone a{110.0, 0.5};
     backend_.play_music("O1A", {&a, 1});
     backend_.bell();

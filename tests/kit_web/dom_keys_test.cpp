@@ -29,24 +29,16 @@ TEST_P(DomKeyTest, TranslatesAsTheWindowBackendDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DomKeyTest,
-    testing::Values(KeyCase{"Escape", "Escape", false, false, "\x1b"},
-                    KeyCase{"Enter", "Enter", false, false, "\r"},
-                    KeyCase{"Backspace", "Backspace", false, false, "\b"},
-                    KeyCase{"Space", " ", false, false, " "},
-                    KeyCase{"LowerLetter", "q", false, false, "q"},
-                    KeyCase{"UpperLetter", "H", false, false, "H"},
-                    KeyCase{"Digit", "7", false, false, "7"},
-                    KeyCase{"Punctuation", "+", false, false, "+"},
-                    KeyCase{"Up", "ArrowUp", false, false, "\0H"s},
-                    KeyCase{"Down", "ArrowDown", false, false, "\0P"s},
+    testing::Values(KeyCase{"Escape", "Escape", false, false, "\x1b"}, KeyCase{"Enter", "Enter", false, false, "\r"},
+                    KeyCase{"Backspace", "Backspace", false, false, "\b"}, KeyCase{"Space", " ", false, false, " "},
+                    KeyCase{"LowerLetter", "q", false, false, "q"}, KeyCase{"UpperLetter", "H", false, false, "H"},
+                    KeyCase{"Digit", "7", false, false, "7"}, KeyCase{"Punctuation", "+", false, false, "+"},
+                    KeyCase{"Up", "ArrowUp", false, false, "\0H"s}, KeyCase{"Down", "ArrowDown", false, false, "\0P"s},
                     KeyCase{"Left", "ArrowLeft", false, false, "\0K"s},
-                    KeyCase{"Right", "ArrowRight", false, false, "\0M"s},
-                    KeyCase{"Home", "Home", false, false, "\0G"s},
-                    KeyCase{"End", "End", false, false, "\0O"s},
-                    KeyCase{"PageUp", "PageUp", false, false, "\0I"s},
+                    KeyCase{"Right", "ArrowRight", false, false, "\0M"s}, KeyCase{"Home", "Home", false, false, "\0G"s},
+                    KeyCase{"End", "End", false, false, "\0O"s}, KeyCase{"PageUp", "PageUp", false, false, "\0I"s},
                     KeyCase{"PageDown", "PageDown", false, false, "\0Q"s},
-                    KeyCase{"Delete", "Delete", false, false, "\0S"s},
-                    KeyCase{"ShiftAlone", "Shift", false, false, ""},
+                    KeyCase{"Delete", "Delete", false, false, "\0S"s}, KeyCase{"ShiftAlone", "Shift", false, false, ""},
                     KeyCase{"FunctionKeyStaysWithBrowser", "F5", false, false, ""},
                     KeyCase{"CtrlLetterStaysWithBrowser", "r", true, false, ""},
                     KeyCase{"AltLetterStaysWithBrowser", "d", false, true, ""},
@@ -54,9 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Unidentified", "Unidentified", false, false, ""}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
-TEST(DomKey, MetaCombinationStaysWithBrowser) {
-    EXPECT_EQ(key_text_for_dom_key({"c", false, false, true}), "");
-}
+TEST(DomKey, MetaCombinationStaysWithBrowser) { EXPECT_EQ(key_text_for_dom_key({"c", false, false, true}), ""); }
 
 TEST(DomKey, AltEnterTogglesFullScreenAndIsNoKey) {
     EXPECT_TRUE(is_fullscreen_toggle({"Enter", false, true, false}));
@@ -67,8 +57,8 @@ TEST(DomKey, AltEnterTogglesFullScreenAndIsNoKey) {
 }
 
 TEST(Wheel, NotchSignFollowsTheWindowBackend) {
-    EXPECT_EQ(wheel_notches(-100.0), 1);   // away from the player: up
-    EXPECT_EQ(wheel_notches(3.0), -1);     // towards: down
+    EXPECT_EQ(wheel_notches(-100.0), 1);  // away from the player: up
+    EXPECT_EQ(wheel_notches(3.0), -1);    // towards: down
     EXPECT_EQ(wheel_notches(0.0), 0);
 }
 

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         PresentTest::SetUp();
         dir_ = fs::temp_directory_path() /
-               ("ostmere_cursor_font_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("ostmere_cursor_font_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         kit_mouse_show();
     }
@@ -35,8 +35,7 @@ protected:
     }
 
     // A cursor file: hot spot, then 24 rows of 16 pixels all of one colour.
-    static std::vector<std::uint8_t> cursor(int hot_x, int hot_y, std::uint8_t colour,
-                                            std::size_t size = 386) {
+    static std::vector<std::uint8_t> cursor(int hot_x, int hot_y, std::uint8_t colour, std::size_t size = 386) {
         std::vector<std::uint8_t> bytes(size, colour);
         if (size > 0) bytes[0] = static_cast<std::uint8_t>(hot_x);
         if (size > 1) bytes[1] = static_cast<std::uint8_t>(hot_y);

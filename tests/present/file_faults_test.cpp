@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/pcx_writer.h"
 #include "present/cursor_font.h"
 #include "present/sprites.h"
 #include "tests/present/present_fixture.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.label; }
 class DamagedPicture : public FileFaultTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(DamagedPicture, IsNamedOnceWithItsReason) {
-    const std::string file = GetParam().bytes ? write("GRAPHICS.PCX", GetParam().bytes(stripes())) : path("GRAPHICS.PCX");
+    const std::string file =
+        GetParam().bytes ? write("GRAPHICS.PCX", GetParam().bytes(stripes())) : path("GRAPHICS.PCX");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(load_picture(context, file), 0);
     EXPECT_EQ(load_picture(context, file), 0);  // loaded again: not named again
@@ -79,35 +80,34 @@ TEST_P(DamagedPicture, IsNamedOnceWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, DamagedPicture,
-    ::testing::Values(
-        PictureCase{"Missing", nullptr, "it is missing"},
-        PictureCase{"Empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; },
-                    "it is shorter than a PCX header"},
-        PictureCase{"NotAPcx",
-                    [](std::vector<std::uint8_t> good) {
-                        good[0] = 'G';
-                        return good;
-                    },
-                    "it is not a PCX picture"},
-        PictureCase{"SixteenColours",
-                    [](std::vector<std::uint8_t> good) {
-                        good[3] = 4;
-                        return good;
-                    },
-                    "it is not a 256-colour run-length PCX picture"},
-        PictureCase{"ImpossibleSize",
-                    [](std::vector<std::uint8_t> good) {
-                        good[8] = 0;  // right edge left of the left edge
-                        good[4] = 9;
-                        return good;
-                    },
-                    "its header gives an impossible size"},
-        PictureCase{"CutInThePixels",
-                    [](std::vector<std::uint8_t> good) {
-                        good.resize(128 + 300);
-                        return good;
-                    },
-                    "its pixel data is cut short or runs past the end of the picture"}),
+    ::testing::Values(PictureCase{"Missing", nullptr, "it is missing"},
+                      PictureCase{"Empty", [](std::vector<std::uint8_t>) { return std::vector<std::uint8_t>{}; },
+                                  "it is shorter than a PCX header"},
+                      PictureCase{"NotAPcx",
+                                  [](std::vector<std::uint8_t> good) {
+                                      good[0] = 'G';
+                                      return good;
+                                  },
+                                  "it is not a PCX picture"},
+                      PictureCase{"SixteenColours",
+                                  [](std::vector<std::uint8_t> good) {
+                                      good[3] = 4;
+                                      return good;
+                                  },
+                                  "it is not a 256-colour run-length PCX picture"},
+                      PictureCase{"ImpossibleSize",
+                                  [](std::vector<std::uint8_t> good) {
+                                      good[8] = 0;  // right edge left of the left edge
+                                      good[4] = 9;
+                                      return good;
+                                  },
+                                  "its header gives an impossible size"},
+                      PictureCase{"CutInThePixels",
+                                  [](std::vector<std::uint8_t> good) {
+                                      good.resize(128 + 300);
+                                      return good;
+                                  },
+                                  "its pixel data is cut short or runs past the end of the picture"}),
     [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.label); });
 
 TEST_F(FileFaultTest, WhatIsNoFileIsRefusedAtOnce) {
@@ -118,9 +118,12 @@ TEST_F(FileFaultTest, WhatIsNoFileIsRefusedAtOnce) {
     EXPECT_EQ(load_picture(context, path("BUT1.PCX")), 0);
     EXPECT_EQ(load_picture(context, "/dev/zero"), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "The picture " + path("SCREEN.PCX") + " cannot be used: it is a pipe, not a file.\n"
-              "The picture " + path("BUT1.PCX") + " cannot be used: it is a folder, not a file.\n"
-              "The picture /dev/zero cannot be used: it is a device, not a file.\n");
+              "The picture " + path("SCREEN.PCX") +
+                  " cannot be used: it is a pipe, not a file.\n"
+                  "The picture " +
+                  path("BUT1.PCX") +
+                  " cannot be used: it is a folder, not a file.\n"
+                  "The picture /dev/zero cannot be used: it is a device, not a file.\n");
 }
 
 TEST_F(FileFaultTest, AnUnusableCursorOrFontIsNamedWithItsReason) {
@@ -138,11 +141,19 @@ TEST_F(FileFaultTest, AnUnusableCursorOrFontIsNamedWithItsReason) {
     EXPECT_FALSE(load_help_font(short_font));
     EXPECT_FALSE(load_help_font(path("BOLD.FNT")));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "The mouse cursor " + hot + " cannot be used: its hot spot (3, 24) lies outside the 16x24 image.\n"
-              "The mouse cursor " + short_cursor + " cannot be used: it is 100 bytes long, 386 are needed.\n"
-              "The mouse cursor " + path("FEMALE.QXM") + " cannot be used: it is a pipe, not a file.\n"
-              "The font " + short_font + " cannot be used: it is 4000 bytes long, 4096 are needed.\n"
-              "The font " + path("BOLD.FNT") + " cannot be used: it is missing.\n");
+              "The mouse cursor " + hot +
+                  " cannot be used: its hot spot (3, 24) lies outside the 16x24 image.\n"
+                  "The mouse cursor " +
+                  short_cursor +
+                  " cannot be used: it is 100 bytes long, 386 are needed.\n"
+                  "The mouse cursor " +
+                  path("FEMALE.QXM") +
+                  " cannot be used: it is a pipe, not a file.\n"
+                  "The font " +
+                  short_font +
+                  " cannot be used: it is 4000 bytes long, 4096 are needed.\n"
+                  "The font " +
+                  path("BOLD.FNT") + " cannot be used: it is missing.\n");
 }
 
 }  // namespace

@@ -32,8 +32,7 @@ TEST_F(TurnViewTest, WeekLabelReplacesTheOldOne) {
     EXPECT_EQ(pixel(0, 100, 199), kShownColour);
     int label_pixels = 0;
     for (int y = 180; y < 196; ++y) {
-        for (int x = 20; x < 100; ++x)
-            label_pixels += pixel(0, x, y) == kWeekLabelColour && pixel(1, x, y) != 15;
+        for (int x = 20; x < 100; ++x) label_pixels += pixel(0, x, y) == kWeekLabelColour && pixel(1, x, y) != 15;
     }
     EXPECT_GT(label_pixels, 10);
     EXPECT_TRUE(kit_mouse_visible());
@@ -84,7 +83,8 @@ TEST_F(TurnViewTest, ALargeBuildingsStepRedrawsEveryTileOfItsFootprint) {
                 const int x = tile_x(6 + dc), y = tile_y(6 + dr);
                 // The sheet cell of this quarter, with the clean background
                 // (not the old stage) through its colour-15 square.
-                EXPECT_TRUE(shows_tile(0, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
+                EXPECT_TRUE(
+                    shows_tile(0, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
             }
         }
         // Outside the footprint nothing was touched.
@@ -105,7 +105,8 @@ TEST_F(TurnViewTest, ACompletedLargeBuildingIsOnTheCleanBackgroundToo) {
             for (int dr = 0; dr < 2; ++dr) {
                 SCOPED_TRACE(::testing::Message() << "page " << page << ", tile +" << dc << " +" << dr);
                 const int x = tile_x(6 + dc), y = tile_y(6 + dr);
-                EXPECT_TRUE(shows_tile(page, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
+                EXPECT_TRUE(
+                    shows_tile(page, x, y, cell_colour(rect.x1 + 20 * dc, rect.y1 + 20 * dr), background_colour(x, y)));
             }
         }
     }
@@ -160,8 +161,7 @@ protected:
         put_ok_button(context, 280, 300);
         const auto lines = year_panel_lines(state.women_count, state.year, births, deaths);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            draw_text_at_tile(context, lines[i].text, lines[i].column, 13 + static_cast<int>(i),
-                              lines[i].colour);
+            draw_text_at_tile(context, lines[i].text, lines[i].column, 13 + static_cast<int>(i), lines[i].colour);
         }
         auto panel = page_copy(0);
         kit_fill_box(kModeSet, kShownColour, 0, 0, 639, 479);
@@ -189,21 +189,21 @@ TEST_F(YearPanelTest, PanelShowsItsLinesAndTheOkFace) {
     backend.release_mouse(1.5, 300, 310, 1);
     backend.release_mouse(1.5, 300, 310, 0);
     backend.key(3.0, kKeyEnter);
-    recorder.watch(300, 310);
+    snapshotter.watch(300, 310);
     report(0, 3);
     EXPECT_GT(backend.now(), 3.0 - kTick);  // the two-button click did not end it
-    ASSERT_FALSE(recorder.seen_at_release().empty());
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::OkFace));
+    ASSERT_FALSE(snapshotter.seen_at_release().empty());
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::OkFace));
 }
 
 TEST_F(YearPanelTest, LeftClickOnOkPressesTheButtonAndEndsTheWait) {
     state.women_count = 25;
     backend.click(1.0, 360, 327, 0, 0.5);  // the click area reaches x 360
-    recorder.watch(300, 310);
+    snapshotter.watch(300, 310);
     report(2, 1);
     EXPECT_GT(backend.now(), 1.5 - kTick);
-    ASSERT_EQ(recorder.seen_at_release().size(), 1u);
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
+    ASSERT_EQ(snapshotter.seen_at_release().size(), 1u);
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
     EXPECT_TRUE(shows_background({180, 220, 459, 339}));
 }
 
@@ -226,11 +226,11 @@ TEST_F(YearPanelTest, DrawsThePanelOfItsPopulation) {
         state.women_count = static_cast<std::int16_t>(women);
         state.year = 7;
         const auto expected = expected_panel(4, 2);
-        const std::size_t before = recorder.snapshots().size();
+        const std::size_t before = snapshotter.snapshots().size();
         backend.key(backend.now() + 0.5, "k");
         report(4, 2);
-        ASSERT_EQ(recorder.snapshots().size(), before + 1);
-        EXPECT_TRUE(recorder.snapshots().back().page == expected);
+        ASSERT_EQ(snapshotter.snapshots().size(), before + 1);
+        EXPECT_TRUE(snapshotter.snapshots().back().page == expected);
     }
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walker along the bottom strip and the wanderers on the open land.
-#include "colony/orders.h"
 #include "present/map_life.h"
+#include "colony/orders.h"
 
 #include "present/map_redraw.h"
 #include "present/map_sprites.h"
@@ -47,12 +47,9 @@ protected:
     // A building record and its digits in the map, drawn on page 0 only (as
     // one under construction, or any after a load).
     void place_building(int slot, BuildingKind kind, int col, int row, int stage) {
-        state.buildings[static_cast<std::size_t>(slot)] = Building{kind,
-                                                                   static_cast<std::int16_t>(col),
-                                                                   static_cast<std::int16_t>(row),
-                                                                   static_cast<std::int16_t>(stage),
-                                                                   0,
-                                                                   0};
+        state.buildings[static_cast<std::size_t>(slot)] = Building{
+            kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage), 0,
+            0};
         mark_building_tiles(state.map_rows, kind, col, row);
     }
     // Do the pixels of the tiles (c1..c2, r1..r2) of page 0 still show `before`?
@@ -270,8 +267,7 @@ TEST_F(MapLifeTest, AWandererBlockedWhereItAppearsEndsAtOnce) {
     EXPECT_TRUE(tiles_unchanged(before, 20, 13, 21, 14));
     EXPECT_TRUE(tiles_unchanged(before, 18, 12, 19, 13));
     const Rect area = changed_area(before);
-    EXPECT_TRUE(area.x1 > area.x2 ||
-                (area.x1 >= 380 && area.y1 >= 220 && area.x2 <= 399 && area.y2 <= 239));
+    EXPECT_TRUE(area.x1 > area.x2 || (area.x1 >= 380 && area.y1 >= 220 && area.x2 <= 399 && area.y2 <= 239));
 }
 
 struct BuiltInTheWayCase {
@@ -328,9 +324,7 @@ TEST_F(MapLifeTest, WanderersAppearAtTheEdgeOfAnOpenStretch) {
     // One open column (20, rows 5..10) and one open row (12, columns 3..9).
     for (int r = 5; r <= 10; ++r) state.map_rows.set(20, r, 'E');
     for (int c = 3; c <= 9; ++c) state.map_rows.set(c, 12, 'P');
-    auto open = [&](int c, int r) {
-        return state.map_rows.at(c, r) == 'E' || state.map_rows.at(c, r) == 'P';
-    };
+    auto open = [&](int c, int r) { return state.map_rows.at(c, r) == 'E' || state.map_rows.at(c, r) == 'P'; };
     int births = 0;
     for (int pass = 0; pass < 400; ++pass) {
         const MapLife before = life;
@@ -362,13 +356,11 @@ TEST_F(MapLifeTest, WanderersAppearAtTheEdgeOfAnOpenStretch) {
             if (dr != 0) {
                 ASSERT_GE(c, 11);
                 ASSERT_LE(c, 28);
-                for (int k = r - dr; k >= 1 && k <= kMapRows; k -= dr)
-                    ASSERT_FALSE(open(c, k)) << c << "," << k;
+                for (int k = r - dr; k >= 1 && k <= kMapRows; k -= dr) ASSERT_FALSE(open(c, k)) << c << "," << k;
             } else {
                 ASSERT_GE(r, 4);
                 ASSERT_LE(r, 20);
-                for (int k = c - dc; k >= 1 && k <= kMapColumns; k -= dc)
-                    ASSERT_FALSE(open(k, r)) << k << "," << r;
+                for (int k = c - dc; k >= 1 && k <= kMapColumns; k -= dc) ASSERT_FALSE(open(k, r)) << k << "," << r;
             }
             ASSERT_GE(wanderer.kind, 1);
             ASSERT_LE(wanderer.kind, 4);

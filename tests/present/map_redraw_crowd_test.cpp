@@ -26,9 +26,9 @@ constexpr int house_stage(int column, int row) { return (column + 2 * row) % 5 +
 class CrowdedMap : public PresentTest {
 protected:
     void place(int slot, BuildingKind kind, int col, int row, int stage) {
-        state.buildings[static_cast<std::size_t>(slot)] = Building{kind, static_cast<std::int16_t>(col),
-                                                                   static_cast<std::int16_t>(row),
-                                                                   static_cast<std::int16_t>(stage), 4, 0};
+        state.buildings[static_cast<std::size_t>(slot)] = Building{
+            kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage), 4,
+            0};
         mark_building_tiles(state.map_rows, kind, col, row);
     }
     void build_block() {
@@ -80,15 +80,15 @@ TEST_P(RedrawRanges, OnlyTheBuildingsAnchoredInTheRangeAreDrawn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, RedrawRanges,
-    testing::Values(RangeCase{"InTheMiddle", 9, 4, 10, 7}, RangeCase{"OneColumn", 7, 3, 7, 10},
-                    RangeCase{"OneRow", 7, 8, 14, 8}, RangeCase{"OneTile", 11, 6, 11, 6},
-                    RangeCase{"AcrossTheLowerRightCorner", 13, 9, 18, 14},
-                    RangeCase{"FromZeroToTheUpperLeft", 0, 0, 8, 5},
-                    RangeCase{"ThreeByThreeAroundATile", 9, 5, 11, 7}, RangeCase{"BesideTheBlock", 15, 3, 18, 10},
-                    RangeCase{"WholeMap", 1, 1, 32, 24}, RangeCase{"Empty", 10, 6, 9, 5}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, RedrawRanges,
+                         testing::Values(RangeCase{"InTheMiddle", 9, 4, 10, 7}, RangeCase{"OneColumn", 7, 3, 7, 10},
+                                         RangeCase{"OneRow", 7, 8, 14, 8}, RangeCase{"OneTile", 11, 6, 11, 6},
+                                         RangeCase{"AcrossTheLowerRightCorner", 13, 9, 18, 14},
+                                         RangeCase{"FromZeroToTheUpperLeft", 0, 0, 8, 5},
+                                         RangeCase{"ThreeByThreeAroundATile", 9, 5, 11, 7},
+                                         RangeCase{"BesideTheBlock", 15, 3, 18, 10},
+                                         RangeCase{"WholeMap", 1, 1, 32, 24}, RangeCase{"Empty", 10, 6, 9, 5}),
+                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CrowdedMap, RestoringARectangleRedrawsEveryBuildingOfTheBlock) {
     build_block();

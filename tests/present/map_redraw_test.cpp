@@ -17,26 +17,19 @@ constexpr Rect kWeekLabelArea{20, 180, 20 + 8 * 10, 180 + 15};
 class MapRedrawTest : public PresentTest {
 protected:
     void place_building(int slot, BuildingKind kind, int col, int row, int stage) {
-        state.buildings[static_cast<std::size_t>(slot)] = Building{kind,
-                                                                   static_cast<std::int16_t>(col),
-                                                                   static_cast<std::int16_t>(row),
-                                                                   static_cast<std::int16_t>(stage),
-                                                                   0,
-                                                                   0};
-        const char digit =
-            kind == BuildingKind::FixedEntry ? '9' : static_cast<char>('0' + static_cast<int>(kind));
+        state.buildings[static_cast<std::size_t>(slot)] = Building{
+            kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage), 0,
+            0};
+        const char digit = kind == BuildingKind::FixedEntry ? '9' : static_cast<char>('0' + static_cast<int>(kind));
         const Footprint f = building_footprint(kind);
         for (int dc = 0; dc < f.columns; ++dc) {
             for (int dr = 0; dr < f.rows; ++dr) state.map_rows.set(col + dc, row + dr, digit);
         }
     }
     void place_tree(int slot, TreeKind kind, int col, int row, int stage) {
-        state.trees[static_cast<std::size_t>(slot)] = FruitTree{kind,
-                                                                static_cast<std::int16_t>(col),
-                                                                static_cast<std::int16_t>(row),
-                                                                static_cast<std::int16_t>(stage),
-                                                                80,
-                                                                0};
+        state.trees[static_cast<std::size_t>(slot)] = FruitTree{
+            kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage), 80,
+            0};
         state.map_rows.set(col, row, map_letter::kTree);
     }
     static bool shows_sprite(int col, int row, int sprite) {
@@ -60,8 +53,7 @@ TEST_F(MapRedrawTest, RestoreScreenRectCopiesTheCoveringTilesAndOneMore) {
     for (int y = 0; y < kScreenHeight; y += 3) {
         for (int x = 0; x < kScreenWidth; x += 3) {
             if (Rect{180, 220, 479, 359}.contains(x, y) || kWeekLabelArea.contains(x, y)) continue;
-            ASSERT_EQ(pixel(0, x, y), before[static_cast<std::size_t>(y * kScreenWidth + x)])
-                << x << "," << y;
+            ASSERT_EQ(pixel(0, x, y), before[static_cast<std::size_t>(y * kScreenWidth + x)]) << x << "," << y;
         }
     }
     EXPECT_TRUE(kit_mouse_visible());

@@ -60,11 +60,11 @@ TEST_F(PanelTest, WidePressShowsThePressedFaceUntilTheRelease) {
     backend.press_mouse(0.0, 20, 70);
     backend.release_mouse(1.5, 20, 70);
     kit_mouse_status();  // the press is under way when the animation starts
-    recorder.watch(10, 61);
+    snapshotter.watch(10, 61);
     press_wide_button(context, 10, 61);
     EXPECT_GT(backend.now(), 1.5 - kTick);
-    ASSERT_EQ(recorder.seen_at_release().size(), 1u);
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
+    ASSERT_EQ(snapshotter.seen_at_release().size(), 1u);
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
     EXPECT_EQ(pixel(0, 10, 61), face_colour(SheetRegion::WideReleased));
     EXPECT_EQ(pixel(0, 89, 88), face_colour(SheetRegion::WideReleased));
     EXPECT_EQ(pixel(0, 11, 62), kShownColour);  // the faces' colour-15 pixel shows the page
@@ -87,11 +87,11 @@ TEST_F(PanelTest, SmallPressWhileReleasedEndsAtOnce) {
 TEST_F(PanelTest, RightButtonHeldAlsoKeepsThePressedFace) {
     backend.press_mouse(0.0, 20, 70, 1);
     backend.release_mouse(0.8, 20, 70, 1);
-    recorder.watch(10, 61);
+    snapshotter.watch(10, 61);
     press_wide_button(context, 10, 61);
     EXPECT_GT(backend.now(), 0.8 - kTick);
-    ASSERT_EQ(recorder.seen_at_release().size(), 1u);
-    EXPECT_EQ(recorder.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
+    ASSERT_EQ(snapshotter.seen_at_release().size(), 1u);
+    EXPECT_EQ(snapshotter.seen_at_release()[0], face_colour(SheetRegion::WidePressed));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   page 1, a background whose colour changes from tile to tile, with one
 //     pixel of colour 15 at offset (5, 5) of every tile;
 //   page 0, all colour 1.
-// The kit runs on a RecordingBackend over the headless one.
+// The kit runs on a PageSnapshotter over the headless one.
 // The map is all forest ("T") unless a test writes letters into it.
 
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "colony/colony_state.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/sprite_sheet.h"
 #include "tests/page_probe.h"
-#include "tests/present/recording_backend.h"
+#include "tests/present/page_snapshots.h"
 
 namespace present_test {
 
@@ -70,7 +70,7 @@ using page_probe::shows_background;
 class PresentTest : public testing::Test {
 protected:
     void SetUp() override {
-        kit_use_backend(recorder);
+        kit_use_backend(snapshotter);
         kit_mode_640();
         kit_mouse_start();
         paint_sheet();
@@ -89,7 +89,7 @@ protected:
     }
 
     HeadlessBackend backend;
-    RecordingBackend recorder{backend};  // the kit's backend: it notes page 0 at each release
+    PageSnapshotter snapshotter{backend};  // the kit's backend: it notes page 0 at each release
     DrawContext context;
     ColonyState state;
 

@@ -29,23 +29,20 @@ TEST_P(SpriteRectTest, GivesTheRectangleOfItsGroup) {
     EXPECT_EQ(rect, GetParam().rect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, SpriteRectTest,
-                         testing::Values(RectCase{1, {0, 0, 19, 19}}, RectCase{5, {80, 0, 99, 19}},
-                                         RectCase{6, {0, 20, 39, 39}}, RectCase{10, {160, 20, 199, 39}},
-                                         RectCase{11, {0, 40, 39, 59}}, RectCase{15, {160, 40, 199, 59}},
-                                         RectCase{16, {0, 60, 39, 99}}, RectCase{20, {160, 60, 199, 99}},
-                                         RectCase{21, {0, 100, 39, 139}}, RectCase{25, {160, 100, 199, 139}},
-                                         RectCase{26, {0, 140, 39, 179}}, RectCase{30, {160, 140, 199, 179}},
-                                         RectCase{31, {0, 180, 19, 199}}, RectCase{34, {60, 180, 79, 199}},
-                                         RectCase{35, {0, 200, 19, 219}}, RectCase{38, {60, 200, 79, 219}},
-                                         RectCase{39, {0, 220, 19, 239}}, RectCase{45, {0, 260, 19, 279}},
-                                         RectCase{52, {140, 260, 159, 279}}, RectCase{53, {0, 280, 19, 299}},
-                                         RectCase{61, {0, 300, 19, 319}}, RectCase{69, {0, 320, 19, 339}},
-                                         RectCase{76, {140, 320, 159, 339}}, RectCase{77, {20, 220, 39, 239}},
-                                         RectCase{78, {40, 220, 59, 239}}),
-                         [](const testing::TestParamInfo<RectCase>& info) {
-                             return "Sprite" + std::to_string(info.param.sprite);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SpriteRectTest,
+    testing::Values(RectCase{1, {0, 0, 19, 19}}, RectCase{5, {80, 0, 99, 19}}, RectCase{6, {0, 20, 39, 39}},
+                    RectCase{10, {160, 20, 199, 39}}, RectCase{11, {0, 40, 39, 59}}, RectCase{15, {160, 40, 199, 59}},
+                    RectCase{16, {0, 60, 39, 99}}, RectCase{20, {160, 60, 199, 99}}, RectCase{21, {0, 100, 39, 139}},
+                    RectCase{25, {160, 100, 199, 139}}, RectCase{26, {0, 140, 39, 179}},
+                    RectCase{30, {160, 140, 199, 179}}, RectCase{31, {0, 180, 19, 199}},
+                    RectCase{34, {60, 180, 79, 199}}, RectCase{35, {0, 200, 19, 219}}, RectCase{38, {60, 200, 79, 219}},
+                    RectCase{39, {0, 220, 19, 239}}, RectCase{45, {0, 260, 19, 279}},
+                    RectCase{52, {140, 260, 159, 279}}, RectCase{53, {0, 280, 19, 299}},
+                    RectCase{61, {0, 300, 19, 319}}, RectCase{69, {0, 320, 19, 339}},
+                    RectCase{76, {140, 320, 159, 339}}, RectCase{77, {20, 220, 39, 239}},
+                    RectCase{78, {40, 220, 59, 239}}),
+    [](const testing::TestParamInfo<RectCase>& info) { return "Sprite" + std::to_string(info.param.sprite); });
 
 TEST(SpriteRect, FortyToFortyThreeAreTheYoungTrees) {
     for (int n = 40; n <= 43; ++n) {
@@ -82,8 +79,8 @@ TEST(SheetRegions, FacesHaveTheirButtonSizes) {
         EXPECT_EQ(sheet_region(wide).width(), 80);
         EXPECT_EQ(sheet_region(wide).height(), 28);
     }
-    for (SheetRegion small : {SheetRegion::SmallReleased, SheetRegion::SmallPressed,
-                              SheetRegion::IncreaseFace, SheetRegion::DecreaseFace}) {
+    for (SheetRegion small : {SheetRegion::SmallReleased, SheetRegion::SmallPressed, SheetRegion::IncreaseFace,
+                              SheetRegion::DecreaseFace}) {
         EXPECT_EQ(sheet_region(small).width(), 29);
         EXPECT_EQ(sheet_region(small).height(), 29);
     }

@@ -120,14 +120,8 @@ TEST(YearPanelLines, ByPopulation) {
     const Case kCases[] = {
         {1, {"End of Year 4!", "Deaths : 3", "Births : 0"}, 13, {15, 9, 9}},
         {499, {"End of Year 4!", "Deaths : 3", "Births : 0"}, 13, {15, 9, 9}},
-        {0,
-         {"!! GAME OVER !!", "All of your women have died.", "There is room for improvement."},
-         11,
-         {12, 15, 15}},
-        {-2,
-         {"!! GAME OVER !!", "All of your women have died.", "There is room for improvement."},
-         11,
-         {12, 15, 15}},
+        {0, {"!! GAME OVER !!", "All of your women have died.", "There is room for improvement."}, 11, {12, 15, 15}},
+        {-2, {"!! GAME OVER !!", "All of your women have died.", "There is room for improvement."}, 11, {12, 15, 15}},
         {500, {"Congratulations!", "You have built a flourishing", "community.  You win!"}, 11, {10, 15, 15}},
         {620, {"Congratulations!", "You have built a flourishing", "community.  You win!"}, 11, {10, 15, 15}},
     };

@@ -69,13 +69,13 @@ TEST_P(AdviceHints, EachCodePresentShowsItsHintOnceAtItsRow) {
     EXPECT_TRUE(shows_sheet_block(seen, sheet_region(SheetRegion::OkFace), kOkX, kOkY));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, AdviceHints,
-    testing::Values(HintCase{"AA7", {'7', 'A'}, nullptr},
-                    // Every code, out of order and repeated, with characters that are no code.
-                    HintCase{"DCBA9x87654321?1D", {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D'},
-                             "advice-hints.png"},
-                    HintCase{"zE0", {}, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Codes, AdviceHints,
+                         testing::Values(HintCase{"AA7", {'7', 'A'}, nullptr},
+                                         // Every code, out of order and repeated, with characters that are no code.
+                                         HintCase{"DCBA9x87654321?1D",
+                                                  {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'A', 'B', 'C', 'D'},
+                                                  "advice-hints.png"},
+                                         HintCase{"zE0", {}, nullptr}));
 
 TEST_F(AdviceScreen, NoAdviceShowsTheWelcomeTextEveryTime) {
     backend.move_mouse(soon(0.0), 470, 440);
@@ -116,7 +116,8 @@ struct CloseCase {
 
 // A readable case name (the same in every build, unlike the raw bytes).
 void PrintTo(const CloseCase& c, std::ostream* out) {
-    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y << (c.closes ? " closes" : " stays");
+    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y
+         << (c.closes ? " closes" : " stays");
 }
 
 class AdviceClosing : public AdviceScreen, public testing::WithParamInterface<CloseCase> {};

@@ -75,26 +75,25 @@ TEST_P(MenuPrices, EnterTakesTheOrderExactlyWhenTheStocksPayIt) {
     EXPECT_EQ(state.wood, c.wood);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stocks, MenuPrices,
-    testing::Values(StockCase{"NothingAtAll", 0, 0, "--------"},
-                    StockCase{"OneRockShortOfAFountain", 499, 100000, "--------"},
-                    StockCase{"AFountainWithoutWood", 500, 0, "y-------"},
-                    StockCase{"AFountainWithDebtsInWood", 600, -5, "y-------"},
-                    StockCase{"OneWoodShortOfAWell", 500, 99, "y-------"},
-                    StockCase{"AWellExactly", 500, 100, "yy------"},
-                    StockCase{"PlentyOfRocksNoWoodForAWell", 100000, 99, "y-------"},
-                    StockCase{"AHouseExactly", 1500, 500, "yyy-----"},
-                    StockCase{"OneWoodShortOfAChildCenter", 1500, 999, "yyy-----"},
-                    StockCase{"AChildCenterExactly", 1500, 1000, "yyyy----"},
-                    StockCase{"OneRockShortOfAHouse", 1499, 100000, "yy------"},
-                    StockCase{"OneWoodShortOfAPlant", 3500, 1499, "yyyy----"},
-                    StockCase{"APlantExactly", 3500, 1500, "yyyyyy--"},
-                    StockCase{"ATownCenterExactly", 7000, 3000, "yyyyyyy-"},
-                    StockCase{"OneRockShortOfATemple", 7999, 3500, "yyyyyyy-"},
-                    StockCase{"OneWoodShortOfATemple", 8000, 3499, "yyyyyyy-"},
-                    StockCase{"ATempleExactly", 8000, 3500, "yyyyyyyy"},
-                    StockCase{"WoodWithoutRocks", 0, 100000, "--------"}),
-    [](const testing::TestParamInfo<StockCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stocks, MenuPrices,
+                         testing::Values(StockCase{"NothingAtAll", 0, 0, "--------"},
+                                         StockCase{"OneRockShortOfAFountain", 499, 100000, "--------"},
+                                         StockCase{"AFountainWithoutWood", 500, 0, "y-------"},
+                                         StockCase{"AFountainWithDebtsInWood", 600, -5, "y-------"},
+                                         StockCase{"OneWoodShortOfAWell", 500, 99, "y-------"},
+                                         StockCase{"AWellExactly", 500, 100, "yy------"},
+                                         StockCase{"PlentyOfRocksNoWoodForAWell", 100000, 99, "y-------"},
+                                         StockCase{"AHouseExactly", 1500, 500, "yyy-----"},
+                                         StockCase{"OneWoodShortOfAChildCenter", 1500, 999, "yyy-----"},
+                                         StockCase{"AChildCenterExactly", 1500, 1000, "yyyy----"},
+                                         StockCase{"OneRockShortOfAHouse", 1499, 100000, "yy------"},
+                                         StockCase{"OneWoodShortOfAPlant", 3500, 1499, "yyyy----"},
+                                         StockCase{"APlantExactly", 3500, 1500, "yyyyyy--"},
+                                         StockCase{"ATownCenterExactly", 7000, 3000, "yyyyyyy-"},
+                                         StockCase{"OneRockShortOfATemple", 7999, 3500, "yyyyyyy-"},
+                                         StockCase{"OneWoodShortOfATemple", 8000, 3499, "yyyyyyy-"},
+                                         StockCase{"ATempleExactly", 8000, 3500, "yyyyyyyy"},
+                                         StockCase{"WoodWithoutRocks", 0, 100000, "--------"}),
+                         [](const testing::TestParamInfo<StockCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

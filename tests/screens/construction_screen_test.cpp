@@ -74,9 +74,7 @@ protected:
         kit_flush_keys();
     }
     // The map as the game shows it, the week label aside.
-    static bool map_is_clean() {
-        return shows_background({0, 200, 639, 479}) && shows_background({100, 0, 639, 199});
-    }
+    static bool map_is_clean() { return shows_background({0, 200, 639, 479}) && shows_background({100, 0, 639, 199}); }
 
     ScreenContext context = screen();
     ConstructionMenu menu;
@@ -149,11 +147,11 @@ TEST_P(ConstructionMoves, KeysMoveTheFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, ConstructionMoves,
-    testing::Values(Move{4, kKeyDown, 5}, Move{8, kKeyDown, 1}, Move{1, kKeyUp, 8}, Move{6, kKeyUp, 5},
-                    Move{3, kKeyRight, 7}, Move{4, kKeyRight, 8}, Move{5, kKeyRight, 5}, Move{8, kKeyLeft, 4},
-                    Move{5, kKeyLeft, 1}, Move{2, kKeyLeft, 2}, Move{2, "x", 2}, Move{2, "6", 2}));
+INSTANTIATE_TEST_SUITE_P(Menu, ConstructionMoves,
+                         testing::Values(Move{4, kKeyDown, 5}, Move{8, kKeyDown, 1}, Move{1, kKeyUp, 8},
+                                         Move{6, kKeyUp, 5}, Move{3, kKeyRight, 7}, Move{4, kKeyRight, 8},
+                                         Move{5, kKeyRight, 5}, Move{8, kKeyLeft, 4}, Move{5, kKeyLeft, 1},
+                                         Move{2, kKeyLeft, 2}, Move{2, "x", 2}, Move{2, "6", 2}));
 
 TEST_F(ConstructionTest, AClickOnAnItemOnlySelectsItOnceTheButtonIsUp) {
     state.rocks = 100000;
@@ -302,7 +300,7 @@ TEST_F(ConstructionTest, AHouseShowsItsFirstStageAndLeavesTheTallies) {
     state.wood = 500;
     state.buildings[2] = Building{BuildingKind::Well, 1, 1, 5, 4, 0};
     state.buildings[4] = Building{BuildingKind::Well, 1, 2, 5, 4, 0};  // after the first free slot
-    run_screen({kKeyDown, kKeyDown, kKeyEnter}, 300, 300);  // tile (16, 16)
+    run_screen({kKeyDown, kKeyDown, kKeyEnter}, 300, 300);             // tile (16, 16)
     EXPECT_EQ(state.rocks, 0);
     EXPECT_EQ(state.wood, 0);
     EXPECT_EQ(state.buildings[3], (Building{BuildingKind::House, 16, 16, 1, 4, 0}));
@@ -329,8 +327,8 @@ TEST_F(ConstructionTest, AClickOnAPlaceThatIsNotFreeDoesNothing) {
     state.rocks = 1000;
     double t = backend.now();
     backend.key(t += 0.1, kKeyEnter);
-    backend.click(t += 0.5, 205, 205);       // (11, 11): forest
-    backend.click(t += 0.5, 225, 205);       // (12, 11): open land
+    backend.click(t += 0.5, 205, 205);  // (11, 11): forest
+    backend.click(t += 0.5, 225, 205);  // (12, 11): open land
     construction_screen(context);
     EXPECT_EQ(state.buildings[2].col, 12);
     EXPECT_EQ(state.map_rows.at(11, 11), 'T');
@@ -373,9 +371,9 @@ protected:
         start_placement(context, placement, item, at);
     }
     PlacementPass at(int x, int y, int buttons = 0) {
-        return placement_pass(context, placement,
-                              KitMouse{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                       static_cast<std::int16_t>(buttons)});
+        return placement_pass(
+            context, placement,
+            KitMouse{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(buttons)});
     }
     static Rect tile(int c, int r) { return {20 * c - 20, 20 * r - 20, 20 * c - 1, 20 * r - 1}; }
     Placement placement;

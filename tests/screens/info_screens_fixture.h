@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/backend.h"
-#include "kit/forwarding_backend.h"
-#include "kit/headless_backend.h"
-#include "kit/kit.h"
 #include "colony/orders.h"
 #include "colony/stages.h"
+#include "kit/backend.h"
+#include "kit/backends/forwarding_backend.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/kit.h"
 #include "present/panels.h"
 #include "present/sprite_sheet.h"
 #include "present/tile_grid.h"
@@ -94,9 +94,8 @@ inline testing::AssertionResult shows_text(const Page& page, std::string_view te
             const int expected = glyph(i, j) ? colour : glyph(i - 1, j - 1) ? 0 : background;
             const int seen = at(page, x + i, y + j);
             if (seen != expected) {
-                return testing::AssertionFailure() << '"' << text << "\" at (" << x << "," << y << "): pixel ("
-                                                   << x + i << "," << y + j << ") is " << seen << ", not "
-                                                   << expected;
+                return testing::AssertionFailure() << '"' << text << "\" at (" << x << "," << y << "): pixel (" << x + i
+                                                   << "," << y + j << ") is " << seen << ", not " << expected;
             }
         }
     }
@@ -126,8 +125,8 @@ inline testing::AssertionResult shows_sheet_block(const Page& page, const SheetR
     const std::uint8_t* sheet = kit_page_pixels(2);
     for (int j = 0; j < rect.height(); ++j) {
         for (int i = 0; i < rect.width(); ++i) {
-            const int expected = sheet[static_cast<std::size_t>(rect.y1 + j) * kScreenWidth +
-                                       static_cast<std::size_t>(rect.x1 + i)];
+            const int expected =
+                sheet[static_cast<std::size_t>(rect.y1 + j) * kScreenWidth + static_cast<std::size_t>(rect.x1 + i)];
             if (at(page, x + i, y + j) != expected) {
                 return testing::AssertionFailure() << "pixel (" << x + i << "," << y + j << ") is "
                                                    << at(page, x + i, y + j) << ", the sheet has " << expected;
@@ -148,8 +147,8 @@ inline testing::AssertionResult shows_sprite(const Page& page, int sprite, int c
     const int y = tile_grid::tile_top(row);
     for (int j = 0; j < rect.height(); ++j) {
         for (int i = 0; i < rect.width(); ++i) {
-            const int on_sheet = sheet[static_cast<std::size_t>(rect.y1 + j) * kScreenWidth +
-                                       static_cast<std::size_t>(rect.x1 + i)];
+            const int on_sheet =
+                sheet[static_cast<std::size_t>(rect.y1 + j) * kScreenWidth + static_cast<std::size_t>(rect.x1 + i)];
             const int expected = on_sheet == 15 ? background : on_sheet;
             if (at(page, x + i, y + j) != expected) {
                 return testing::AssertionFailure() << "sprite " << sprite << ": pixel (" << x + i << "," << y + j
@@ -168,9 +167,9 @@ inline void build_village(ColonyState& state) {
     auto place = [&](BuildingKind kind, int col, int row, int stage, int occupants) {
         mark_building_tiles(state.map_rows, kind, col, row);
         const int slot = used_building_slots(state) + 1;
-        state.buildings[static_cast<std::size_t>(slot)] =
-            Building{kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                     static_cast<std::int16_t>(stage), 4, static_cast<std::int16_t>(occupants)};
+        state.buildings[static_cast<std::size_t>(slot)] = Building{
+            kind, static_cast<std::int16_t>(col),      static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage),
+            4,    static_cast<std::int16_t>(occupants)};
     };
     place(BuildingKind::House, 15, 6, kCompleteStage, 3);  // slot 2: the Plant's left neighbour
     place(BuildingKind::Plant, 16, 6, 3, 0);               // slot 3, tiles (16, 6) and (17, 6)

@@ -14,9 +14,9 @@ using namespace screens_test;
 class CrowdedPlacement : public ScreenTest {
 protected:
     void place(int slot, BuildingKind kind, int col, int row, int stage) {
-        state.buildings[static_cast<std::size_t>(slot)] = Building{kind, static_cast<std::int16_t>(col),
-                                                                   static_cast<std::int16_t>(row),
-                                                                   static_cast<std::int16_t>(stage), 4, 0};
+        state.buildings[static_cast<std::size_t>(slot)] = Building{
+            kind, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), static_cast<std::int16_t>(stage), 4,
+            0};
         mark_building_tiles(state.map_rows, kind, col, row);
     }
     // The pixel in the middle of a tile.
@@ -36,10 +36,10 @@ protected:
 TEST_F(CrowdedPlacement, TheMarkerLeavesEveryNeighbourWholeBehindIt) {
     // Under construction, so on the shown page only: what the marker covers
     // must be drawn again, not copied from the clean land.
-    place(2, BuildingKind::Temple, 9, 9, 2);         // tiles (9..10, 9..10)
-    place(3, BuildingKind::Plant, 9, 12, 3);         // tiles (9..10, 12)
-    place(4, BuildingKind::House, 12, 12, 4);        // tile (12, 12)
-    place(5, BuildingKind::TownCenter, 12, 9, 1);    // tiles (12..13, 9..10)
+    place(2, BuildingKind::Temple, 9, 9, 2);       // tiles (9..10, 9..10)
+    place(3, BuildingKind::Plant, 9, 12, 3);       // tiles (9..10, 12)
+    place(4, BuildingKind::House, 12, 12, 4);      // tile (12, 12)
+    place(5, BuildingKind::TownCenter, 12, 9, 1);  // tiles (12..13, 9..10)
     state.map_rows.set(14, 12, 'G');
     state.trees[3] = FruitTree{TreeKind::Apricot, 14, 12, 5, 0, 2};
     // A Fountain ordered, its refusal marker moved over the lower-right

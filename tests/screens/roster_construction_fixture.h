@@ -21,7 +21,7 @@
 
 #include "colony/colony_state.h"
 #include "colony/random.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"
@@ -46,9 +46,12 @@ struct FaceColour {
     int colour;
 };
 inline constexpr FaceColour kFaceColours[] = {
-    {SheetRegion::WideReleased, kWideReleased}, {SheetRegion::WidePressed, kWidePressed},
-    {SheetRegion::SmallReleased, kSmallReleased}, {SheetRegion::SmallPressed, kSmallPressed},
-    {SheetRegion::OkFace, kOkColour},            {SheetRegion::CancelFace, kCancelColour},
+    {SheetRegion::WideReleased, kWideReleased},
+    {SheetRegion::WidePressed, kWidePressed},
+    {SheetRegion::SmallReleased, kSmallReleased},
+    {SheetRegion::SmallPressed, kSmallPressed},
+    {SheetRegion::OkFace, kOkColour},
+    {SheetRegion::CancelFace, kCancelColour},
 };
 
 // Colour of the sheet cell holding pixel (x, y) of page 2.
@@ -64,11 +67,11 @@ inline int sprite_colour(int sprite) {
 }
 
 using page_probe::changed_area;
+using page_probe::count_colour;
 using page_probe::page_copy;
 using page_probe::pixel;
 using page_probe::Rect;
 using page_probe::shows_background;
-using page_probe::count_colour;
 
 class ScreenTest : public testing::Test {
 protected:
@@ -87,7 +90,8 @@ protected:
         kit_mouse_show();
 
         set_new_game_values(state);
-        for (int r = 1; r <= kMapRows; ++r) state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
+        for (int r = 1; r <= kMapRows; ++r)
+            state.map_rows.rows[static_cast<std::size_t>(r)] = std::string(kMapColumns, 'E');
         place_builtin_records(state);
         set_women(20);
     }
@@ -152,7 +156,8 @@ private:
     static void paint_background() {
         kit_set_active_page(1);
         for (int y = 0; y < kScreenHeight; y += 20) {
-            for (int x = 0; x < kScreenWidth; x += 20) kit_fill_box(kModeSet, background_colour(x, y), x, y, x + 19, y + 19);
+            for (int x = 0; x < kScreenWidth; x += 20)
+                kit_fill_box(kModeSet, background_colour(x, y), x, y, x + 19, y + 19);
         }
     }
 };

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/forwarding_backend.h"
+#include "kit/backends/forwarding_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/frame.h"
-#include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "present/sprite_sheet.h"
 #include "shell/game_run.h"
@@ -75,8 +75,8 @@ constexpr int kBuildX = 50, kBuildY = 45;
 constexpr int kWomenX = 50, kWomenY = 75;
 constexpr int kPathColumn = 18, kPathRow = 5;          // a path: nothing may be built
 constexpr int kFountainColumn = 14, kFountainRow = 6;  // open land
-constexpr int kStrengthX = 360, kHeadingY = 115;        // the third skill's heading
-constexpr int kOccupationX = 250;                       // the Occupation heading
+constexpr int kStrengthX = 360, kHeadingY = 115;       // the third skill's heading
+constexpr int kOccupationX = 250;                      // the Occupation heading
 
 constexpr int tile_x(int column) { return 20 * column - 20; }
 constexpr int tile_y(int row) { return 20 * row - 20; }

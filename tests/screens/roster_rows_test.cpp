@@ -40,8 +40,8 @@ testing::AssertionResult shows_label(std::string_view text, int x, int y, int co
         for (int i = 0; i < width; ++i) {
             const bool glyph = glyphs[static_cast<std::size_t>(j * width + i)] != 255;
             if (glyph != (pixel(0, x + i, y + j) == colour)) {
-                return testing::AssertionFailure() << '"' << text << "\" at (" << x << "," << y << "): pixel ("
-                                                   << x + i << "," << y + j << ")";
+                return testing::AssertionFailure()
+                       << '"' << text << "\" at (" << x << "," << y << "): pixel (" << x + i << "," << y + j << ")";
             }
         }
     }
@@ -102,13 +102,12 @@ TEST_F(RosterRows, ScrolledRowsShowTheWomenTheyStandFor) {
         int top, selected;
     };
     // Down to the end, back up past the top, down a little again.
-    for (const Step& step : {Step{kKeyDown, 19, 5, 20}, Step{kKeyUp, 17, 3, 3}, Step{kKeyDown, 16, 4, 19},
-                             Step{kKeyUp, 1, 4, 18}}) {
+    for (const Step& step :
+         {Step{kKeyDown, 19, 5, 20}, Step{kKeyUp, 17, 3, 3}, Step{kKeyDown, 16, 4, 19}, Step{kKeyUp, 1, 4, 18}}) {
         press_times(step.key, step.times);
         ASSERT_EQ(list.top, step.top);
         ASSERT_EQ(list.selected, step.selected);
-        SCOPED_TRACE(testing::Message() << "women " << list.top << ".." << list.bottom << ", bar on "
-                                        << list.selected);
+        SCOPED_TRACE(testing::Message() << "women " << list.top << ".." << list.bottom << ", bar on " << list.selected);
         EXPECT_TRUE(list_pixels() == fresh_list_of(list.top, list.bottom, list.selected));
     }
 }
@@ -162,9 +161,9 @@ constexpr int kSortedWomen = 7;
 constexpr std::array<int, 7> kKeyStep = {1, 2, 3, 4, 5, 6, 1};
 constexpr std::array<int, 7> kKeyShift = {0, 0, 0, 0, 0, 0, 3};
 constexpr std::int16_t key_of(int column, int woman) {
-    return static_cast<std::int16_t>((kKeyStep[static_cast<std::size_t>(column)] * woman +
-                                      kKeyShift[static_cast<std::size_t>(column)]) %
-                                     kSortedWomen);
+    return static_cast<std::int16_t>(
+        (kKeyStep[static_cast<std::size_t>(column)] * woman + kKeyShift[static_cast<std::size_t>(column)]) %
+        kSortedWomen);
 }
 
 // The names in descending order of the column's keys.

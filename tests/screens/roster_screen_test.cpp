@@ -161,9 +161,9 @@ struct NavigationCase {
     int top;  // where the list stands first (the bar on `selected`)
     int selected;
     enum Input { Wheel, Key, RowClick } input;
-    int wheel = 0;               // notches, positive up
+    int wheel = 0;  // notches, positive up
     std::string_view key = {};
-    int row = 0;                 // the visible row clicked (0..15)
+    int row = 0;  // the visible row clicked (0..15)
     int want_top = 0;
     int want_selected = 0;
 };
@@ -202,7 +202,10 @@ TEST_P(RosterNavigation, MovesTheBarAndShowsItsRow) {
     ASSERT_EQ(list.top, c.top);
     ASSERT_EQ(list.selected, c.selected);
     switch (c.input) {
-    case NavigationCase::Wheel: backend.turn_wheel(backend.now(), c.wheel); pass(); break;
+    case NavigationCase::Wheel:
+        backend.turn_wheel(backend.now(), c.wheel);
+        pass();
+        break;
     case NavigationCase::Key: press(c.key); break;
     case NavigationCase::RowClick: click(300, 140 + 12 * c.row); break;
     }
@@ -212,7 +215,9 @@ TEST_P(RosterNavigation, MovesTheBarAndShowsItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongLists, RosterNavigation, testing::ValuesIn(kNavigation),
-                         [](const testing::TestParamInfo<NavigationCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NavigationCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RosterTest, TheRowsAfterAPageAreTheWomenFromTheNewTop) {
     set_women(500);
@@ -465,10 +470,10 @@ TEST_P(RosterSort, ExchangesWholeRecordsHighestFirstAndNotStably) {
     EXPECT_EQ(order, c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, RosterSort,
-    testing::Values(SortCase{{5, 5, 9}, "CBA"}, SortCase{{3, 7, 7, 1}, "BCAD"}, SortCase{{-1, 2, -300}, "BAC"},
-                    SortCase{{4}, "A"}, SortCase{{1, 2, 3, 4, 5}, "EDCBA"}));
+INSTANTIATE_TEST_SUITE_P(Orders, RosterSort,
+                         testing::Values(SortCase{{5, 5, 9}, "CBA"}, SortCase{{3, 7, 7, 1}, "BCAD"},
+                                         SortCase{{-1, 2, -300}, "BAC"}, SortCase{{4}, "A"},
+                                         SortCase{{1, 2, 3, 4, 5}, "EDCBA"}));
 
 TEST_F(ScreenTest, SortByAColumnOutsideZeroToSixChangesNothing) {
     state.women[3].occupation = Occupation::Laborer;

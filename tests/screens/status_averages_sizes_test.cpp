@@ -47,18 +47,17 @@ TEST_P(AveragesBySize, EveryWomanAndEverySkillCountsOnce) {
     EXPECT_EQ(a.efficiency, c.efficiency);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colonies, AveragesBySize,
-    testing::Values(
-        // Skill sum 10 a woman over 6: 1.67 -> 2; (1 + 2) x 5 = 15.
-        SizeCase{"OneWoman", 1, 1, 2, 15}, SizeCase{"ThreeWomen", 3, 1, 2, 15},
-        SizeCase{"SixteenWomen", 16, 1, 2, 15},
-        // Health 25 / 17 = 1.47 -> 1; skill 175 / 102 = 1.72 -> 2.
-        SizeCase{"SeventeenWomen", 17, 1, 2, 15},
-        // Health 772 / 100 = 7.72 -> 8; skill 1420 / 600 = 2.37 -> 2; 50.
-        SizeCase{"HundredWomen", 100, 8, 2, 50},
-        // Health 4372 / 500 = 8.74 -> 9; skill 7420 / 3000 = 2.47 -> 2; 55.
-        SizeCase{"FullColony", 500, 9, 2, 55}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colonies, AveragesBySize,
+                         testing::Values(
+                             // Skill sum 10 a woman over 6: 1.67 -> 2; (1 + 2) x 5 = 15.
+                             SizeCase{"OneWoman", 1, 1, 2, 15}, SizeCase{"ThreeWomen", 3, 1, 2, 15},
+                             SizeCase{"SixteenWomen", 16, 1, 2, 15},
+                             // Health 25 / 17 = 1.47 -> 1; skill 175 / 102 = 1.72 -> 2.
+                             SizeCase{"SeventeenWomen", 17, 1, 2, 15},
+                             // Health 772 / 100 = 7.72 -> 8; skill 1420 / 600 = 2.37 -> 2; 50.
+                             SizeCase{"HundredWomen", 100, 8, 2, 50},
+                             // Health 4372 / 500 = 8.74 -> 9; skill 7420 / 3000 = 2.47 -> 2; 55.
+                             SizeCase{"FullColony", 500, 9, 2, 55}),
+                         [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

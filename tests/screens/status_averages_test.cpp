@@ -36,7 +36,8 @@ ColonyState colony_of(const std::vector<WomanValues>& women) {
         Woman& w = state.women[i + 1];
         w.health = static_cast<std::int16_t>(women[i].health);
         std::int16_t* skills[] = {&w.skill1, &w.skill2, &w.skill3, &w.skill4, &w.skill5, &w.skill6};
-        for (int k = 0; k < 6; ++k) *skills[k] = static_cast<std::int16_t>(women[i].skill_sum / 6 + (k < women[i].skill_sum % 6));
+        for (int k = 0; k < 6; ++k)
+            *skills[k] = static_cast<std::int16_t>(women[i].skill_sum / 6 + (k < women[i].skill_sum % 6));
     }
     // A woman past the count does not count.
     state.women[women.size() + 1].health = 1;
@@ -53,19 +54,16 @@ TEST_P(Averages, RoundedAsTheScreenShowsThem) {
     EXPECT_EQ(a.efficiency, c.efficiency);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Averages,
-    testing::Values(
-        // 7.5 -> 8, 61 / 12 -> 5, (8 + 5) x 5 = 65.
-        AverageCase{{{7, 30}, {8, 31}}, 8, 5, 65},
-        // 6.5 -> 6 (halves go to the even neighbour), 39 / 12 = 3.25 -> 3, 45.
-        AverageCase{{{6, 19}, {7, 20}}, 6, 3, 45},
-        // 54 / 12 = 4.5 -> 4, and 33 / 6 = 5.5 -> 6 below.
-        AverageCase{{{9, 27}, {9, 27}}, 9, 4, 65},
-        AverageCase{{{10, 60}}, 10, 10, 100},
-        AverageCase{{{1, 0}, {2, 0}}, 2, 0, 10},
-        AverageCase{{{5, 33}}, 5, 6, 55},
-        AverageCase{{}, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, Averages,
+                         testing::Values(
+                             // 7.5 -> 8, 61 / 12 -> 5, (8 + 5) x 5 = 65.
+                             AverageCase{{{7, 30}, {8, 31}}, 8, 5, 65},
+                             // 6.5 -> 6 (halves go to the even neighbour), 39 / 12 = 3.25 -> 3, 45.
+                             AverageCase{{{6, 19}, {7, 20}}, 6, 3, 45},
+                             // 54 / 12 = 4.5 -> 4, and 33 / 6 = 5.5 -> 6 below.
+                             AverageCase{{{9, 27}, {9, 27}}, 9, 4, 65}, AverageCase{{{10, 60}}, 10, 10, 100},
+                             AverageCase{{{1, 0}, {2, 0}}, 2, 0, 10}, AverageCase{{{5, 33}}, 5, 6, 55},
+                             AverageCase{{}, 0, 0, 0}));
 
 TEST(BirthRatePercent, WholePercentOfTheDriftedRate) {
     EXPECT_EQ(birth_rate_percent(1.0f), 100);

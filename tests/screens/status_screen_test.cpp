@@ -117,23 +117,14 @@ TEST_F(StatusScreen, OpeningDrawsThePanelFacesAndEveryText) {
         const char* text;
         int x, y, colour;
     };
-    for (const Text& t : {Text{"Speed", 180, 100, 2},
-                          Text{"30", 180, 140, 10},
-                          Text{"Birth Rate", 180, 200, 2},
-                          Text{"100%", 180, 240, 10},
-                          Text{"Rocks : 1234", 360, 100, 2},
-                          Text{"Wood  : 87", 360, 120, 2},
-                          Text{"Fruit : 2480", 360, 140, 12},
-                          Text{"Grain : 2350", 360, 160, 12},
-                          Text{"Water : 990", 360, 180, 12},
-                          Text{"Cotton  : 0", 360, 200, 9},
-                          Text{"Clothes : 1960", 360, 220, 9},
-                          Text{"Tools   : 45", 360, 240, 9},
-                          Text{"Date : Week 14, Year 2", 140, 280, 11},
-                          Text{"Population         : 20", 140, 300, 15},
-                          Text{"Average Health     : 8", 140, 320, 15},
-                          Text{"Average Skill      : 5", 140, 340, 15},
-                          Text{"Average Efficiency : 65%", 140, 360, 15}}) {
+    for (const Text& t :
+         {Text{"Speed", 180, 100, 2}, Text{"30", 180, 140, 10}, Text{"Birth Rate", 180, 200, 2},
+          Text{"100%", 180, 240, 10}, Text{"Rocks : 1234", 360, 100, 2}, Text{"Wood  : 87", 360, 120, 2},
+          Text{"Fruit : 2480", 360, 140, 12}, Text{"Grain : 2350", 360, 160, 12}, Text{"Water : 990", 360, 180, 12},
+          Text{"Cotton  : 0", 360, 200, 9}, Text{"Clothes : 1960", 360, 220, 9}, Text{"Tools   : 45", 360, 240, 9},
+          Text{"Date : Week 14, Year 2", 140, 280, 11}, Text{"Population         : 20", 140, 300, 15},
+          Text{"Average Health     : 8", 140, 320, 15}, Text{"Average Skill      : 5", 140, 340, 15},
+          Text{"Average Efficiency : 65%", 140, 360, 15}}) {
         EXPECT_TRUE(shows_text(seen, t.text, t.x, t.y, t.colour));
     }
     EXPECT_TRUE(kit_mouse_visible());
@@ -233,8 +224,8 @@ TEST_F(StatusScreen, UpFromFullStaysAtFull) {
 
 struct LeaveCase {
     const char* name;
-    int x, y;          // a click, or none when x < 0
-    const char* key;   // a key, or none
+    int x, y;         // a click, or none when x < 0
+    const char* key;  // a key, or none
     bool leaves;
     bool saves;
 };
@@ -260,19 +251,18 @@ TEST_P(Leaving, OkEnterAndEscapeLeaveSaveStays) {
     EXPECT_EQ(game.state.speed, 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, Leaving,
-    testing::Values(LeaveCase{"OkOnTheSharedRow", 400, 342, nullptr, true, false},
-                    LeaveCase{"OkBottomRight", 460, 369, nullptr, true, false},
-                    LeaveCase{"SaveJustAbove", 400, 341, nullptr, false, true},
-                    LeaveCase{"SaveTopLeft", 380, 315, nullptr, false, true},
-                    LeaveCase{"RightOfOk", 461, 350, nullptr, false, false},
-                    LeaveCase{"BelowOk", 400, 370, nullptr, false, false},
-                    LeaveCase{"Enter", -1, 0, "\r", true, false},
-                    LeaveCase{"Escape", -1, 0, "\x1b", true, false},
-                    LeaveCase{"OtherKey", -1, 0, "s", false, false},
-                    LeaveCase{"ArrowKey", -1, 0, "\0H", false, false}),
-    [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, Leaving,
+                         testing::Values(LeaveCase{"OkOnTheSharedRow", 400, 342, nullptr, true, false},
+                                         LeaveCase{"OkBottomRight", 460, 369, nullptr, true, false},
+                                         LeaveCase{"SaveJustAbove", 400, 341, nullptr, false, true},
+                                         LeaveCase{"SaveTopLeft", 380, 315, nullptr, false, true},
+                                         LeaveCase{"RightOfOk", 461, 350, nullptr, false, false},
+                                         LeaveCase{"BelowOk", 400, 370, nullptr, false, false},
+                                         LeaveCase{"Enter", -1, 0, "\r", true, false},
+                                         LeaveCase{"Escape", -1, 0, "\x1b", true, false},
+                                         LeaveCase{"OtherKey", -1, 0, "s", false, false},
+                                         LeaveCase{"ArrowKey", -1, 0, "\0H", false, false}),
+                         [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StatusScreen, OtherKeysAreReadAndDropped) {
     start_script();
@@ -458,8 +448,8 @@ TEST_F(SaveAndLoad, AReadOnlySaveIsRefusedWithTheToneAndTheReason) {
     EXPECT_EQ(file_bytes(kSavedGameFile), earlier);
     EXPECT_EQ(fs::status(kSavedGameFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(backend.error_lines(),
-              std::vector<std::string>{std::string("Ostmere: cannot save to ") + kSavedGameFile + ": it is read-only."});
+    EXPECT_EQ(backend.error_lines(), std::vector<std::string>{std::string("Ostmere: cannot save to ") + kSavedGameFile +
+                                                              ": it is read-only."});
 }
 
 TEST_F(SaveAndLoad, ASaveThatWorkedSaysNothing) {

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "colony/saved_game.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
 

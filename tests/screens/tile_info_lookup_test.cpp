@@ -210,9 +210,8 @@ protected:
         for (int t = 1; t <= kMaxTrees; ++t) state.trees[static_cast<std::size_t>(t)] = FruitTree{};
         for (const PlannedTree& t : kTrees) {
             state.map_rows.set(t.column, t.row, 'G');
-            state.trees[static_cast<std::size_t>(t.slot)] =
-                FruitTree{t.kind, static_cast<std::int16_t>(t.column), static_cast<std::int16_t>(t.row), t.stage, 40,
-                          t.birds};
+            state.trees[static_cast<std::size_t>(t.slot)] = FruitTree{
+                t.kind, static_cast<std::int16_t>(t.column), static_cast<std::int16_t>(t.row), t.stage, 40, t.birds};
         }
         // An empty slot, before them all in the list, naming one of their tiles.
         state.trees[4] = FruitTree{TreeKind::None, 21, 12, 5, 0, 4};

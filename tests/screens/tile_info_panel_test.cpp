@@ -10,8 +10,8 @@
 
 #include "colony/stages.h"
 #include "present/map_redraw.h"
-#include "screens/tile_info_texts.h"
 #include "screens/screens.h"
+#include "screens/tile_info_texts.h"
 #include "tests/screens/info_screens_fixture.h"
 
 namespace {
@@ -109,38 +109,57 @@ const std::vector<Line> kTempleLines = {{"Temple", 14, 13, 9}, {"Under Construct
 
 INSTANTIATE_TEST_SUITE_P(
     Tiles, InspectedTiles,
-    testing::Values(
-        TileCase{"OpenLand", 14, 5, 0, kNothing, nullptr},
-        TileCase{"MainMenu", 2, 2, 0,
-                 {{"This is the Main Menu.  From", 11, 13, 15},
-                  {"here you may access the", 11, 14, 15},
-                  {"various functions of the game.", 11, 15, 15}},
-                 "inspection-landmark.png"},
-        TileCase{"House", 15, 6, 5,
-                 {{"House", 14, 13, 9}, {"Complete", 14, 14, 15}, {"Occupants : 3", 14, 15, 15}},
-                 "inspection-house.png"},
-        TileCase{"PlantLeftTileBesideAHouse", 16, 6, 10, kPlantLines, nullptr},
-        TileCase{"PlantRightTile", 17, 6, 10, kPlantLines, nullptr},
-        TileCase{"TempleTopLeft", 20, 6, 30, kTempleLines, nullptr},
-        TileCase{"TempleTopRight", 21, 6, 30, kTempleLines, nullptr},
-        TileCase{"TempleBottomLeft", 20, 7, 30, kTempleLines, nullptr},
-        TileCase{"TempleBottomRight", 21, 7, 30, kTempleLines, nullptr},
-        TileCase{"FountainWithoutCats", 15, 9, 39,
-                 {{"Fountain", 14, 13, 9}, {"Complete", 14, 14, 15}, {"Cats : 0", 14, 15, 15}}, nullptr},
-        TileCase{"WellHasNoThirdLine", 17, 9, 77, {{"Well", 14, 13, 9}, {"Complete", 14, 14, 15}}, nullptr},
-        TileCase{"TownCenter", 23, 9, 25, {{"Town Center", 14, 13, 9}, {"Complete", 14, 14, 15}}, nullptr},
-        TileCase{"FullGrownAppleTree", 19, 9, 36,
-                 {{"Apple Tree", 13, 13, 9}, {"Full Grown", 13, 14, 15}, {"Birds : 4", 13, 15, 15}},
-                 "inspection-fruit-tree.png"},
-        TileCase{"YoungPlumTree", 14, 8, 37,
-                 {{"Plum Tree", 13, 13, 9}, {"Growing", 13, 14, 15}, {"Birds : 0", 13, 15, 15}}, nullptr},
-        TileCase{"HouseDigitWithoutHouse", 24, 4, 0, kNothing, nullptr},
-        TileCase{"TreeLetterWithoutTree", 24, 5, 0, kNothing, nullptr},
-        TileCase{"DigitOfNoKind", 24, 6, 0, kNothing, nullptr},
-        TileCase{"OffTheMap", 40, 30, 0, {}, nullptr},
-        TileCase{"FirstBirth", -1, -1, 0,
-                 {{"Amazing!  There has been", 11, 13, 15}, {"a virgin birth!", 11, 14, 15}},
-                 "first-birth.png"}),
+    testing::Values(TileCase{"OpenLand", 14, 5, 0, kNothing, nullptr},
+                    TileCase{"MainMenu",
+                             2,
+                             2,
+                             0,
+                             {{"This is the Main Menu.  From", 11, 13, 15},
+                              {"here you may access the", 11, 14, 15},
+                              {"various functions of the game.", 11, 15, 15}},
+                             "inspection-landmark.png"},
+                    TileCase{"House",
+                             15,
+                             6,
+                             5,
+                             {{"House", 14, 13, 9}, {"Complete", 14, 14, 15}, {"Occupants : 3", 14, 15, 15}},
+                             "inspection-house.png"},
+                    TileCase{"PlantLeftTileBesideAHouse", 16, 6, 10, kPlantLines, nullptr},
+                    TileCase{"PlantRightTile", 17, 6, 10, kPlantLines, nullptr},
+                    TileCase{"TempleTopLeft", 20, 6, 30, kTempleLines, nullptr},
+                    TileCase{"TempleTopRight", 21, 6, 30, kTempleLines, nullptr},
+                    TileCase{"TempleBottomLeft", 20, 7, 30, kTempleLines, nullptr},
+                    TileCase{"TempleBottomRight", 21, 7, 30, kTempleLines, nullptr},
+                    TileCase{"FountainWithoutCats",
+                             15,
+                             9,
+                             39,
+                             {{"Fountain", 14, 13, 9}, {"Complete", 14, 14, 15}, {"Cats : 0", 14, 15, 15}},
+                             nullptr},
+                    TileCase{"WellHasNoThirdLine", 17, 9, 77, {{"Well", 14, 13, 9}, {"Complete", 14, 14, 15}}, nullptr},
+                    TileCase{"TownCenter", 23, 9, 25, {{"Town Center", 14, 13, 9}, {"Complete", 14, 14, 15}}, nullptr},
+                    TileCase{"FullGrownAppleTree",
+                             19,
+                             9,
+                             36,
+                             {{"Apple Tree", 13, 13, 9}, {"Full Grown", 13, 14, 15}, {"Birds : 4", 13, 15, 15}},
+                             "inspection-fruit-tree.png"},
+                    TileCase{"YoungPlumTree",
+                             14,
+                             8,
+                             37,
+                             {{"Plum Tree", 13, 13, 9}, {"Growing", 13, 14, 15}, {"Birds : 0", 13, 15, 15}},
+                             nullptr},
+                    TileCase{"HouseDigitWithoutHouse", 24, 4, 0, kNothing, nullptr},
+                    TileCase{"TreeLetterWithoutTree", 24, 5, 0, kNothing, nullptr},
+                    TileCase{"DigitOfNoKind", 24, 6, 0, kNothing, nullptr},
+                    TileCase{"OffTheMap", 40, 30, 0, {}, nullptr},
+                    TileCase{"FirstBirth",
+                             -1,
+                             -1,
+                             0,
+                             {{"Amazing!  There has been", 11, 13, 15}, {"a virgin birth!", 11, 14, 15}},
+                             "first-birth.png"}),
     [](const testing::TestParamInfo<TileCase>& info) { return std::string(info.param.name); });
 
 // The island's own landmarks, each at the first tile of its letter.
@@ -200,7 +219,8 @@ struct CloseCase {
 
 // A readable case name (the same in every build, unlike the raw bytes).
 void PrintTo(const CloseCase& c, std::ostream* out) {
-    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y << (c.closes ? " closes" : " stays");
+    *out << (c.button == 0 ? "left" : "right") << " click at " << c.x << "," << c.y
+         << (c.closes ? " closes" : " stays");
 }
 
 class InspectionClosing : public Inspection, public testing::WithParamInterface<CloseCase> {};

@@ -40,11 +40,8 @@ menu_before=$(sample "$shots/toggle-before.png" "${menu_points[@]}")
 lane_before=$(sample "$shots/toggle-before.png" "${lane_points[@]}")
 
 for _ in 1 2; do
-    window=$(the_window)
-    xdotool key --window "$window" alt+Return
-    sleep 1.5
+    window=$(toggle_and_settle Ostmere) || { echo "the window did not settle after Alt+Enter"; exit 1; }
 done
-window=$(the_window)
 import -window root "$shots/toggle-after.png"
 menu_after=$(sample "$shots/toggle-after.png" "${menu_points[@]}")
 lane_after=$(sample "$shots/toggle-after.png" "${lane_points[@]}")

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
 

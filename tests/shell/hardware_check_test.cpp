@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 
 namespace {
@@ -77,18 +77,19 @@ TEST_P(HardwareCheck, ReportsEveryShortcomingInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, HardwareCheck,
-    testing::Values(
-        Case{"FitMachine", {}, kGame, {}},
-        Case{"NoDisplay", {false, false, 0, 0}, kGame, {kCard, kMemory, kMode}},
-        Case{"WindowDoesNotOpen", {true, false, 1, 0}, kGame, {kMode}},
-        Case{"ProcessorBelowTheRequiredClass", {}, {640, 1024, 686, 2, 0}, {kProcessor}},
-        Case{"TooLittleVideoMemory", {}, {640, 32000, 386, 2, 0}, {kMemory}},
-        Case{"MouseLookedForButNotRequired", {true, true, 0, 0}, kGame, {}},
-        Case{"MouseRequiredAndMissing", {true, true, 0, 0}, {640, 1024, 386, 1, 0}, {kMouse}},
-        Case{"JoystickRequiredAndMissing", {}, {640, 1024, 386, 0, 1}, {kJoystick}},
-        Case{"JoystickRequiredAndPresent", {true, true, 1, 2}, {640, 1024, 386, 0, 1}, {}},
-        Case{"EverythingMissing", {false, false, 0, 0}, {640, 1024, 686, 1, 1},
-             {kProcessor, kCard, kMemory, kMode, kMouse, kJoystick}}),
+    testing::Values(Case{"FitMachine", {}, kGame, {}},
+                    Case{"NoDisplay", {false, false, 0, 0}, kGame, {kCard, kMemory, kMode}},
+                    Case{"WindowDoesNotOpen", {true, false, 1, 0}, kGame, {kMode}},
+                    Case{"ProcessorBelowTheRequiredClass", {}, {640, 1024, 686, 2, 0}, {kProcessor}},
+                    Case{"TooLittleVideoMemory", {}, {640, 32000, 386, 2, 0}, {kMemory}},
+                    Case{"MouseLookedForButNotRequired", {true, true, 0, 0}, kGame, {}},
+                    Case{"MouseRequiredAndMissing", {true, true, 0, 0}, {640, 1024, 386, 1, 0}, {kMouse}},
+                    Case{"JoystickRequiredAndMissing", {}, {640, 1024, 386, 0, 1}, {kJoystick}},
+                    Case{"JoystickRequiredAndPresent", {true, true, 1, 2}, {640, 1024, 386, 0, 1}, {}},
+                    Case{"EverythingMissing",
+                         {false, false, 0, 0},
+                         {640, 1024, 686, 1, 1},
+                         {kProcessor, kCard, kMemory, kMode, kMouse, kJoystick}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(HardwareCheckMode, UnknownWidthSwitchesNoMode) {
@@ -155,13 +156,12 @@ TEST_P(HardwareCheckAudience, TheLinesReachSomebody) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, HardwareCheckAudience,
-    testing::Values(Audience{"TerminalWithoutDisplay", true, false, false, 1, false, false},
-                    Audience{"TerminalWithDisplay", true, true, false, 1, false, false},
-                    Audience{"LauncherWithDisplay", false, true, false, 0, true, false},
-                    Audience{"LauncherWithoutDisplay", false, false, false, 0, false, true}),
-    [](const testing::TestParamInfo<Audience>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, HardwareCheckAudience,
+                         testing::Values(Audience{"TerminalWithoutDisplay", true, false, false, 1, false, false},
+                                         Audience{"TerminalWithDisplay", true, true, false, 1, false, false},
+                                         Audience{"LauncherWithDisplay", false, true, false, 0, true, false},
+                                         Audience{"LauncherWithoutDisplay", false, false, false, 0, false, true}),
+                         [](const testing::TestParamInfo<Audience>& info) { return std::string(info.param.name); });
 
 TEST(HardwareCheckWait, WaitsForAKeyOnlyAtATerminal) {
     for (bool terminal : {false, true}) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kMenuX = 50;
 constexpr int kBuildY = 45, kWomenY = 75, kStatusY = 100, kAdviceY = 130;
 constexpr int kRosterUpX = 490, kRosterUpY = 145;
-constexpr double kIdle = 10.0;  // seconds at rest in each wait
+constexpr double kIdle = 10.0;   // seconds at rest in each wait
 constexpr double kSettle = 1.0;  // for the wait's own picture to be drawn and shown
 
 class IdleFrames : public testing::Test {
@@ -41,8 +41,8 @@ protected:
     // Frames presented from..to.
     int frames_between(double from, double to) const {
         const auto& times = backend.present_times();
-        return static_cast<int>(std::count_if(times.begin(), times.end(),
-                                              [&](double t) { return t >= from && t <= to; }));
+        return static_cast<int>(
+            std::count_if(times.begin(), times.end(), [&](double t) { return t >= from && t <= to; }));
     }
     // Main-loop passes until the virtual clock reaches the time.
     void run_until(double at) {
@@ -69,36 +69,43 @@ void left_click(HeadlessBackend& b, double at, int x, int y) {
 }
 
 const Wait kWaits[] = {
-    {"Roster", [](HeadlessBackend& b, double at, double out) {
+    {"Roster",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at, kMenuX, kWomenY);
          b.key(out, kKeyEscape);
      }},
-    {"RosterArrowHeld", [](HeadlessBackend& b, double at, double out) {
+    {"RosterArrowHeld",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at - 0.5, kMenuX, kWomenY);
          b.move_mouse(at - 0.1, kRosterUpX, kRosterUpY);
          b.press_mouse(at, kRosterUpX, kRosterUpY);
          b.release_mouse(out, kRosterUpX, kRosterUpY);
          b.key(out + 0.2, kKeyEscape);
      }},
-    {"ConstructionMenu", [](HeadlessBackend& b, double at, double out) {
+    {"ConstructionMenu",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at, kMenuX, kBuildY);
          b.key(out, kKeyEscape);
      }},
-    {"Placement", [](HeadlessBackend& b, double at, double out) {
+    {"Placement",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at - 0.5, kMenuX, kBuildY);
          b.move_mouse(at - 0.3, 300, 300);
          b.key(at - 0.2, kKeyEnter);
          b.click(out, 300, 300, 1);
      }},
-    {"Advice", [](HeadlessBackend& b, double at, double out) {
+    {"Advice",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at, kMenuX, kAdviceY);
          b.key(out, kKeyEscape);
      }},
-    {"Status", [](HeadlessBackend& b, double at, double out) {
+    {"Status",
+     [](HeadlessBackend& b, double at, double out) {
          left_click(b, at, kMenuX, kStatusY);
          b.key(out, kKeyEscape);
      }},
-    {"MapInspection", [](HeadlessBackend& b, double at, double out) {
+    {"MapInspection",
+     [](HeadlessBackend& b, double at, double out) {
          b.move_mouse(at - 0.05, 300, 300);
          b.click(at, 300, 300, 1);
          b.key(out, kKeyEscape);

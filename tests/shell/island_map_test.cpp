@@ -11,8 +11,8 @@ namespace {
 
 class IslandMap : public testing::Test {
 protected:
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("ostmere-map-" + std::to_string(::getpid()) + ".map");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ostmere-map-" + std::to_string(::getpid()) + ".map");
     void TearDown() override { std::filesystem::remove(file); }
     void write_lines(int count, const std::string& line) {
         std::ofstream out(file, std::ios::binary);

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "colony/founders.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
-#include "shell/datapack/folder_claim.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/folder_claim.h"
 #include "shell/game_run.h"
 
 namespace {

@@ -26,8 +26,7 @@ the_window() { newest_window Ostmere; }
 # The screen point of picture pixel (px, py) for the window's geometry now.
 point() { picture_point "$(the_window)" "$1" "$2"; }
 toggle() {
-    xdotool key --window "$(the_window)" alt+Return
-    sleep 1.5
+    toggle_and_settle Ostmere >/dev/null || { echo "the window did not settle after Alt+Enter"; exit 1; }
 }
 
 # Where the window shows the Build button: learnt by going there and back.
@@ -37,21 +36,24 @@ toggle
 echo "Build in the window at: $build_in_window; full screen there shows picture pixel" \
     "$(( ${build_in_window% *} / 3 )),$(( ${build_in_window#* } / 3 ))"
 
+# X delivers the move before the key, so the game knows where the pointer is first.
 xdotool mousemove $build_in_window
-sleep 0.5
 toggle
 xdotool click 1
-sleep 1.5
 
 mkdir -p "$shots"
-import -window root "$shots/pointer-after-toggle.png"
 # The construction menu's face (colour 87 of the VGA palette) at three places.
-face=""
-for p in "128 200" "512 200" "320 105"; do
-    read -r sx sy <<<"$(point $p)"
-    face+="$(convert "$shots/pointer-after-toggle.png" -format "%[pixel:p{$sx,$sy}]" info:) "
-done
-echo "menu face: $face"
 want="srgb(255,182,199) srgb(255,182,199) srgb(255,182,199) "
+menu_face() {
+    import -window root "$shots/pointer-after-toggle.png"
+    face=""
+    for p in "128 200" "512 200" "320 105"; do
+        read -r sx sy <<<"$(point $p)"
+        face+="$(convert "$shots/pointer-after-toggle.png" -format "%[pixel:p{$sx,$sy}]" info:) "
+    done
+    [ "$face" = "$want" ]
+}
+until_shown 15 menu_face || true
+echo "menu face: $face"
 [ "$face" = "$want" ] || { echo "the click after Alt+Enter did not open the construction menu"; exit 1; }
 echo "pointer after Alt+Enter test passed"

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "present/map_redraw.h"
 #include "present/map_sprites.h"
 #include "present/panels.h"
 #include "present/text.h"
 #include "present/year_panel.h"
-#include "shell/datapack/data_pack.h"
 #include "shell/game_run.h"
 #include "tests/png_file.h"
 #include "tests/shell/game_folder.h"
@@ -45,8 +45,9 @@ bool place(ColonyState& state, BuildingKind kind, int stage) {
                 }
             }
             const int slot = used_building_slots(state) + 1;
-            state.buildings[slot] = Building{kind, static_cast<std::int16_t>(c), static_cast<std::int16_t>(r),
-                                             static_cast<std::int16_t>(stage), 4, 0};
+            state.buildings[slot] = Building{
+                kind, static_cast<std::int16_t>(c), static_cast<std::int16_t>(r), static_cast<std::int16_t>(stage), 4,
+                0};
             return true;
         }
     }
@@ -71,7 +72,8 @@ IndexedPicture read_shot(const std::string& path) {
     EXPECT_TRUE(read_indexed_png(path, picture)) << path << " is not a 256-colour picture in the VGA palette";
     EXPECT_EQ(picture.width, 640) << path;
     EXPECT_EQ(picture.height, 480) << path;
-    if (picture.width != 640 || picture.height != 480) picture = IndexedPicture{640, 480, std::vector<std::uint8_t>(640 * 480)};
+    if (picture.width != 640 || picture.height != 480)
+        picture = IndexedPicture{640, 480, std::vector<std::uint8_t>(640 * 480)};
     return picture;
 }
 
@@ -83,8 +85,8 @@ struct SpriteMatch {
     int matching = 0;
     int transparent = 0;
 };
-SpriteMatch match_sprite(const IndexedPicture& shot, const IndexedPicture& sheet, const IndexedPicture& clean, int sprite,
-                         int x, int y) {
+SpriteMatch match_sprite(const IndexedPicture& shot, const IndexedPicture& sheet, const IndexedPicture& clean,
+                         int sprite, int x, int y) {
     SpriteMatch m;
     SheetRect rect{};
     if (!sprite_sheet_rect(sprite, rect)) return m;
@@ -131,9 +133,12 @@ TEST_F(Screenshots, MainScreenWithAVillage) {
         for (int c = 1; c <= 8 && slot <= 12; c += 2) {
             if (state.map_rows.at(c, r) != map_letter::kForestGround) continue;
             state.map_rows.set(c, r, map_letter::kTree);
-            state.trees[slot] = FruitTree{static_cast<TreeKind>(slot % 4 + 1), static_cast<std::int16_t>(c),
+            state.trees[slot] = FruitTree{static_cast<TreeKind>(slot % 4 + 1),
+                                          static_cast<std::int16_t>(c),
                                           static_cast<std::int16_t>(r),
-                                          static_cast<std::int16_t>(slot % 5 + 1), 80, 0};
+                                          static_cast<std::int16_t>(slot % 5 + 1),
+                                          80,
+                                          0};
             ++slot;
         }
     }
@@ -192,7 +197,8 @@ TEST_F(Screenshots, MainScreenWithAVillage) {
     for (int t = 1; t <= kMaxTrees; ++t) {
         const FruitTree& tree = state.trees[static_cast<std::size_t>(t)];
         if (tree.kind == TreeKind::None) continue;
-        expect_object(map_sprites::tree_sprite(tree.kind, tree.stage), tree.col, tree.row, "tree slot " + std::to_string(t));
+        expect_object(map_sprites::tree_sprite(tree.kind, tree.stage), tree.col, tree.row,
+                      "tree slot " + std::to_string(t));
         ++objects;
     }
     EXPECT_EQ(objects, 30 + 6 + 12);  // six kinds in five stages, three Fountains and Wells, 4 + 8 trees
@@ -223,14 +229,16 @@ TEST_F(Screenshots, YearPanel) {
     EXPECT_GT(face_coloured, face * 3 / 4);
     // Text on the face: the three lines of rows 13, 14 and 15 are not all face.
     for (int row = 13; row <= 15; ++row) {
-        EXPECT_GT(200 * 16 - panel.count(panel_colour::kFace, 220, 20 * row - 20, 419, 20 * row - 5), 40) << "row " << row;
+        EXPECT_GT(200 * 16 - panel.count(panel_colour::kFace, 220, 20 * row - 20, 419, 20 * row - 5), 40)
+            << "row " << row;
     }
     // The OK face, copied whole from the sheet.
     const std::uint8_t* sheet = kit_page_pixels(2);
     const SheetRect ok = sheet_region(SheetRegion::OkFace);
     int ok_differs = 0;
     for (int dy = 0; dy < ok.height(); ++dy) {
-        for (int dx = 0; dx < ok.width(); ++dx) ok_differs += panel.at(280 + dx, 300 + dy) != sheet[(ok.y1 + dy) * 640 + ok.x1 + dx];
+        for (int dx = 0; dx < ok.width(); ++dx)
+            ok_differs += panel.at(280 + dx, 300 + dy) != sheet[(ok.y1 + dy) * 640 + ok.x1 + dx];
     }
     EXPECT_EQ(ok_differs, 0);
     // Beside the panel the island is as it was.

@@ -5,6 +5,6 @@
 // Miners and Foresters given work, the fastest weeks, Save, a new year, Save
 // again, Escape. Some ninety seconds of virtual play.
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 
 void script_session(HeadlessBackend& backend);

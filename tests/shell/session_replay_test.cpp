@@ -14,11 +14,11 @@
 
 #include "colony/colony_hash.h"
 #include "colony/saved_game.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/replay_format.h"
 #include "kit/kit.h"
-#include "kit/replay_format.h"
+#include "lifecycle/session/session.h"
 #include "shell/game_run.h"
-#include "shell/session/session.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
 
@@ -160,8 +160,8 @@ TEST_F(SessionReplay, OneChangedKeyLeavesTheRecordingAtTheWeekItShows) {
     ASSERT_NE(mark, std::string::npos);
     const auto figures = mark_figures(text.substr(mark + 3, text.find('\n', mark + 1) - mark - 3));
     ASSERT_GE(figures.size(), 4u);
-    const std::string expected = "ostmere: the replay left the recording at week " + figures[1].second + " of year " +
-                                 figures[0].second + ": ";
+    const std::string expected =
+        "ostmere: the replay left the recording at week " + figures[1].second + " of year " + figures[0].second + ": ";
     write_bytes(folder.path() / "changed.rec", text);
 
     const Played replayed = replay(folder.path() / "changed.rec");
@@ -196,7 +196,8 @@ TEST_F(SessionReplay, ACutRecordingReplaysToItsEndAndSaysItEndedEarly) {
 
     // Damaged in the middle: refused, naming a line.
     std::string damaged = packed;
-    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
     write_bytes(folder.path() / "cut.rec", damaged);
     const Played refused = replay(folder.path() / "cut.rec");
     EXPECT_EQ(refused.status, 1);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
 #include "present/map_sprites.h"
@@ -145,7 +145,8 @@ protected:
     void fastest_weeks() {
         click(kMenuX, kStatusY);
         const ClickArea up = control_area(status_layout::Control::SpeedUp);
-        for (int s = game.state.speed; s < status_layout::kFastest; ++s) click((up.x1 + up.x2) / 2, (up.y1 + up.y2) / 2, 0.2);
+        for (int s = game.state.speed; s < status_layout::kFastest; ++s)
+            click((up.x1 + up.x2) / 2, (up.y1 + up.y2) / 2, 0.2);
         const ClickArea ok = control_area(status_layout::Control::Ok);
         click((ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
         play();

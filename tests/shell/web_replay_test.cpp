@@ -15,11 +15,11 @@
 #include <string>
 
 #include "colony/colony_hash.h"
-#include "kit/headless_backend.h"
-#include "kit/replay_format.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/replay_format.h"
+#include "lifecycle/session/session.h"
 #include "shell/game.h"
 #include "shell/game_session.h"
-#include "shell/session/session.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
 
@@ -83,8 +83,8 @@ protected:
     // `file` replayed by the browser build's game under node.
     Replayed in_browser_build(const std::string& file) {
         fs::remove("web.sav");
-        const std::string command = "node '" + replayer.string() + "' --replay '" + file +
-                                    "' --saved-game-to web.sav >web.out 2>web.err";
+        const std::string command =
+            "node '" + replayer.string() + "' --replay '" + file + "' --saved-game-to web.sav >web.out 2>web.err";
         Replayed replayed;
         const int status = std::system(command.c_str());
         replayed.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -109,7 +109,8 @@ TEST_F(WebReplay, TheBrowserBuildReplaysTheDesktopRecordingToTheSameColonyAndSav
     EXPECT_EQ(web.err, "");
     EXPECT_EQ(web.out, desktop.out);
     // The scripted colony starves at its first year's end.
-    EXPECT_EQ(web.out, "ostmere: replayed 52 weeks of session.txt; the colony died out; colony hash " + recorded_hash + "\n");
+    EXPECT_EQ(web.out,
+              "ostmere: replayed 52 weeks of session.txt; the colony died out; colony hash " + recorded_hash + "\n");
     EXPECT_EQ(recorded_hash, "9693f44fcb1789ff") << "the scripted session itself changed";
     EXPECT_EQ(desktop.saved, recorded_save);
     EXPECT_EQ(web.saved, recorded_save) << "the browser build saved other bytes";

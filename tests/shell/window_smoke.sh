@@ -29,18 +29,20 @@ for _ in $(seq 1 50); do
 done
 [ -n "$window" ] || { echo "the game window did not appear"; kill "$pid" 2>/dev/null; exit 1; }
 
-sleep 2
 [ -f OSTMERE.MAP ] || { echo "the working files were not unpacked"; kill "$pid"; exit 1; }
 mkdir -p "$(dirname "$shot")"
-import -window root "$shot"
-colours=$(convert "$shot" -format %k info:)
-[ "$colours" -gt 32 ] || { echo "the window shows no picture ($colours colours)"; kill "$pid"; exit 1; }
 # The picture fills the screen at the largest whole scale, centred. On it the
 # week label's plate (x 20..80, y 180..193 of the game's 640x480) is black
 # with "Week #1" in white: exactly those two colours, with some of each.
-read -r width height < <(identify -format "%w %h\n" "$shot")
-scale=$(( width / 640 < height / 480 ? width / 640 : height / 480 ))
-if [ "$scale" -ge 1 ]; then
+# Screenshots are taken until it shows so (the first frames may still be on
+# their way on a busy machine), for at most 20 s.
+plate_shown() {
+    import -window root "$shot"
+    colours=$(convert "$shot" -format %k info:)
+    [ "$colours" -gt 32 ] || { why="the window shows no picture ($colours colours)"; return 1; }
+    read -r width height < <(identify -format "%w %h\n" "$shot")
+    scale=$(( width / 640 < height / 480 ? width / 640 : height / 480 ))
+    [ "$scale" -ge 1 ] || return 0
     left=$(( (width - 640 * scale) / 2 + 20 * scale ))
     top=$(( (height - 480 * scale) / 2 + 180 * scale ))
     plate="$(( 61 * scale ))x$(( 14 * scale ))+$left+$top"
@@ -48,11 +50,16 @@ if [ "$scale" -ge 1 ]; then
     plate_all=$(convert "$shot" -crop "$plate" +repage -format %k info:)
     white=$(convert "$shot" -crop "$plate" +repage -colorspace gray -format "%[fx:round(mean*w*h)]" info:)
     if [ "$plate_colours" -ne 2 ] || [ "$plate_all" -ne 2 ] || [ "$white" -lt $(( 40 * scale * scale )) ]; then
-        echo "the week label's plate is not black with a white label ($plate_all colours, $white white pixels)"
-        kill "$pid"
-        exit 1
+        why="the week label's plate is not black with a white label ($plate_all colours, $white white pixels)"
+        return 1
     fi
-fi
+}
+why=""
+for _ in $(seq 1 100); do
+    plate_shown && { why=""; break; }
+    sleep 0.2
+done
+[ -z "$why" ] || { echo "$why"; kill "$pid"; exit 1; }
 
 status=0
 if ! escape_until_ended "$pid" Ostmere; then

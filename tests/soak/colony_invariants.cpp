@@ -27,7 +27,7 @@ std::string check_women(const ColonyState& state) {
 }
 
 std::string check_stocks(const ColonyState& state) {
-    const std::array<std::int32_t, 8> stocks = {state.rocks, state.wood,  state.fruit,   state.grain,
+    const std::array<std::int32_t, 8> stocks = {state.rocks,  state.wood,  state.fruit,   state.grain,
                                                 state.cotton, state.water, state.clothes, state.tools};
     for (std::int32_t stock : stocks) {
         if (!in(stock, 0, kStockLimit)) return "a stock of " + std::to_string(stock);
@@ -67,8 +67,7 @@ std::string check_buildings(const ColonyState& state) {
     recount_building_tallies(recounted);
     if (recounted.built_fountains != state.built_fountains || recounted.built_wells != state.built_wells ||
         recounted.built_houses != state.built_houses || recounted.built_child_centers != state.built_child_centers ||
-        recounted.built_plants != state.built_plants ||
-        recounted.built_health_centers != state.built_health_centers ||
+        recounted.built_plants != state.built_plants || recounted.built_health_centers != state.built_health_centers ||
         recounted.built_town_centers != state.built_town_centers || recounted.built_temples != state.built_temples) {
         return "a tally differs from the completed buildings";
     }
@@ -86,7 +85,8 @@ std::string check_map(const ColonyState& state) {
                 for (int b = 2; b <= used && !covered; ++b) {
                     const Building& building = state.buildings[static_cast<std::size_t>(b)];
                     const Footprint size = building_footprint(building.kind);
-                    covered = static_cast<int>(building.kind) == letter - '0' && in(c, building.col, building.col + size.columns - 1) &&
+                    covered = static_cast<int>(building.kind) == letter - '0' &&
+                              in(c, building.col, building.col + size.columns - 1) &&
                               in(r, building.row, building.row + size.rows - 1);
                 }
                 if (!covered) return std::string("digit ") + letter + " without a building" + at_tile(c, r);

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
 #include "tests/soak/colony_invariants.h"
@@ -93,16 +93,19 @@ TEST(GameSoak, YearsOfRandomPlayKeepTheColonyWhole) {
                 break;
             }
         }
-        if (std::getenv("OSTMERE_SOAK_VERBOSE") != nullptr) std::fprintf(stderr, "game %d ended: %d years, %d weeks, %ld passes, %d frames, %.0f s so far\n", record.games,
-                     record.years, record.weeks, record.passes, backend.frames_presented(), backend.now());
+        if (std::getenv("OSTMERE_SOAK_VERBOSE") != nullptr)
+            std::fprintf(stderr, "game %d ended: %d years, %d weeks, %ld passes, %d frames, %.0f s so far\n",
+                         record.games, record.years, record.weeks, record.passes, backend.frames_presented(),
+                         backend.now());
         ASSERT_TRUE(only_pack_and_save(folder)) << "working files left after game " << record.games;
     }
 
     const MonkeyTally& tally = monkey.tally();
-    std::printf("soak seed %u: %d years, %d weeks, %d games, %ld passes (%ld with a screen open)\n", seed,
-                record.years, record.weeks, record.games, record.passes, record.modal_passes);
-    std::printf("menu clicks: build %ld, women %ld, status %ld, advice %ld, quit %ld; clicks %ld, right clicks %ld, "
-                "keys %ld, escapes %ld, moves %ld\n",
-                tally.menu_clicks[0], tally.menu_clicks[1], tally.menu_clicks[2], tally.menu_clicks[3],
-                tally.menu_clicks[4], tally.clicks, tally.right_clicks, tally.keys, tally.escapes, tally.moves);
+    std::printf("soak seed %u: %d years, %d weeks, %d games, %ld passes (%ld with a screen open)\n", seed, record.years,
+                record.weeks, record.games, record.passes, record.modal_passes);
+    std::printf(
+        "menu clicks: build %ld, women %ld, status %ld, advice %ld, quit %ld; clicks %ld, right clicks %ld, "
+        "keys %ld, escapes %ld, moves %ld\n",
+        tally.menu_clicks[0], tally.menu_clicks[1], tally.menu_clicks[2], tally.menu_clicks[3], tally.menu_clicks[4],
+        tally.clicks, tally.right_clicks, tally.keys, tally.escapes, tally.moves);
 }

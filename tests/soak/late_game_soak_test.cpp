@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "colony/saved_game.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "shell/game_run.h"
-#include "colony/saved_game.h"
 #include "tests/colony/colony_fixtures.h"
 #include "tests/shell/game_folder.h"
 #include "tests/soak/colony_invariants.h"
@@ -123,11 +123,11 @@ TEST(LateGameSoak, SensiblePlayThroughTheScreensReachesTheLateGame) {
     if (play_years(monkey, *game, saved_years, record)) shut_down();
 
     const SensibleTally& tally = monkey.tally();
-    std::printf("late-game soak: %d years, %ld weeks, %d games (%d won, %d lost); weeks above %d women: %ld, "
-                "above %d buildings: %ld; at most %d women and %d buildings\n",
-                record.years, record.weeks, record.games, record.won, record.lost, kManyWomen,
-                record.weeks_above_200_women, kManyBuildings, record.weeks_above_150_buildings, record.most_women,
-                record.most_buildings);
+    std::printf(
+        "late-game soak: %d years, %ld weeks, %d games (%d won, %d lost); weeks above %d women: %ld, "
+        "above %d buildings: %ld; at most %d women and %d buildings\n",
+        record.years, record.weeks, record.games, record.won, record.lost, kManyWomen, record.weeks_above_200_women,
+        kManyBuildings, record.weeks_above_150_buildings, record.most_women, record.most_buildings);
     std::printf("through the screens: %ld buildings placed, %ld occupations given in %ld roster visits (%ld Downs)\n",
                 tally.buildings, tally.occupations, tally.roster_visits, tally.roster_moves);
     EXPECT_EQ(record.lost, 0) << "the sensible player loses no colony";

@@ -16,15 +16,23 @@ struct Area {
 // menu buttons, the status screen's buttons, the roster window, the middle of
 // the screen where the menus and panels open.
 constexpr std::array<Area, 5> kMenuButtons = {{
-    {10, 33, 89, 60}, {10, 61, 89, 88}, {10, 89, 89, 116}, {10, 117, 89, 144}, {10, 145, 89, 172},
+    {10, 33, 89, 60},
+    {10, 61, 89, 88},
+    {10, 89, 89, 116},
+    {10, 117, 89, 144},
+    {10, 145, 89, 172},
 }};
 // The controls that close a screen without a key: the roster's Close, the
 // construction menu's OK and Cancel, the status screen's OK. On the map they
 // are harmless clicks on the land. Only Close or Escape leave the roster, so
 // its Close comes up most.
 constexpr std::array<Area, 6> kClosers = {{
-    {479, 101, 507, 129}, {479, 101, 507, 129}, {479, 101, 507, 129},
-    {230, 357, 310, 385}, {330, 357, 410, 385}, {380, 342, 460, 369},
+    {479, 101, 507, 129},
+    {479, 101, 507, 129},
+    {479, 101, 507, 129},
+    {230, 357, 310, 385},
+    {330, 357, 410, 385},
+    {380, 342, 460, 369},
 }};
 constexpr std::array<Area, 4> kHotAreas = {{
     {125, 95, 165, 260},   // increase and decrease buttons
@@ -34,8 +42,8 @@ constexpr std::array<Area, 4> kHotAreas = {{
 }};
 
 constexpr std::array<std::string_view, 18> kKeys = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", kKeyUp, kKeyDown, kKeyLeft, kKeyRight,
-    kKeyEnter, kKeyEnter, "a", " ", "q",
+    "1",    "2",      "3",      "4",       "5",       "6",       "7", "8", "9",
+    kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyEnter, kKeyEnter, "a", " ", "q",
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 
 struct MonkeyTally {
     long moves = 0;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "colony/colony_state.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 #include "shell/game.h"
 
 struct SensibleTally {

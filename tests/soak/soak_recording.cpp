@@ -6,11 +6,13 @@
 #include <filesystem>
 
 #include "kit/kit.h"
+#include "lifecycle/session/session_files.h"
 #include "screens/status_layout.h"
-#include "shell/session/session_files.h"
 
 SoakRecording::SoakRecording(HeadlessBackend& backend, std::string program, const std::string& name)
-    : backend_(backend), program_(std::move(program)), path_(std::string(OSTMERE_SOAK_RECORDINGS) + "/" + name + ".rec") {}
+    : backend_(backend),
+      program_(std::move(program)),
+      path_(std::string(OSTMERE_SOAK_RECORDINGS) + "/" + name + ".rec") {}
 
 void SoakRecording::end_run() {
     recorder_.reset();
@@ -33,9 +35,10 @@ SoakRecording::~SoakRecording() {
         std::filesystem::remove(path_);
         return;
     }
-    std::printf("The failing run is kept in %s; replay it in a folder with the data pack:\n"
-                "  (cd %s && ./%s --replay %s)\n",
-                path_.c_str(), OSTMERE_SOAK_GAME_DIR, program_.c_str(), path_.c_str());
+    std::printf(
+        "The failing run is kept in %s; replay it in a folder with the data pack:\n"
+        "  (cd %s && ./%s --replay %s)\n",
+        path_.c_str(), OSTMERE_SOAK_GAME_DIR, program_.c_str(), path_.c_str());
 }
 
 double script_fastest_weeks(HeadlessBackend& backend, double at) {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "kit/headless_backend.h"
-#include "kit/recording_backend.h"
+#include "kit/backends/headless_backend.h"
+#include "kit/backends/recording_backend.h"
 
 class SoakRecording {
 public:

@@ -59,8 +59,8 @@ std::string broken_track_row(const Pages& pages, int y, int thumb_y) {
             }
         }
         if (seen != wanted) {
-            return std::string(part) + " has colour " + std::to_string(seen) + " instead of " +
-                   std::to_string(wanted) + at(x, y) + (thumb_y >= 0 ? ", thumb at y " + std::to_string(thumb_y) : "");
+            return std::string(part) + " has colour " + std::to_string(seen) + " instead of " + std::to_string(wanted) +
+                   at(x, y) + (thumb_y >= 0 ? ", thumb at y " + std::to_string(thumb_y) : "");
         }
     }
     return "";
@@ -68,24 +68,23 @@ std::string broken_track_row(const Pages& pages, int y, int thumb_y) {
 
 }  // namespace
 
-int highest_top_line(const ViewerState& viewer) {
-    return std::max(1, viewer.text_line_count - kPageRows + 1);
-}
+int highest_top_line(const ViewerState& viewer) { return std::max(1, viewer.text_line_count - kPageRows + 1); }
 
 std::vector<std::uint8_t> track_surroundings() {
     const Pages pages;
     std::vector<std::uint8_t> pixels;
     for (const Box& box : kSurroundings) {
         for (int y = box.y1; y <= box.y2; ++y) {
-            for (int x = box.x1; x <= box.x2; ++x) pixels.push_back(static_cast<std::uint8_t>(pixel(pages.shown, x, y)));
+            for (int x = box.x1; x <= box.x2; ++x)
+                pixels.push_back(static_cast<std::uint8_t>(pixel(pages.shown, x, y)));
         }
     }
     return pixels;
 }
 
 std::string broken_viewer_invariant(const ViewerState& viewer, const std::vector<std::uint8_t>& surroundings_at_start) {
-    const std::string place = "top_line " + std::to_string(viewer.top_line) + " of " +
-                              std::to_string(viewer.text_line_count) + " text lines";
+    const std::string place =
+        "top_line " + std::to_string(viewer.top_line) + " of " + std::to_string(viewer.text_line_count) + " text lines";
     if (viewer.line_count < 0 || viewer.text_line_count < 0 || viewer.text_line_count > viewer.line_count ||
         viewer.line_count > kMaxHelpLines) {
         return "line counts out of range: " + std::to_string(viewer.line_count) + " lines, " +

@@ -32,8 +32,7 @@ constexpr Box kTrackArea{kTrack.x, kTrack.y, kTrack.x + kTrack.width, kTrack.y +
 constexpr Box kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
 constexpr std::array<std::string_view, 6> kTopicKeys = {"h", "e", "s", "H", "E", "S"};
-constexpr std::array<std::string_view, 7> kArrowKeys = {kKeyUp,   kKeyUp,   kKeyUp,  kKeyDown,
-                                                        kKeyDown, kKeyDown, kKeyDown};
+constexpr std::array<std::string_view, 7> kArrowKeys = {kKeyUp, kKeyUp, kKeyUp, kKeyDown, kKeyDown, kKeyDown, kKeyDown};
 // Keys that choose nothing: among them the letters of the arrows' extended
 // codes, which must not scroll.
 constexpr std::array<std::string_view, 10> kStrayKeys = {
@@ -87,7 +86,9 @@ double ViewerMonkey::click(double at, const Box& area, double long_hold_max) {
 
 double ViewerMonkey::script_action(double at) {
     const int choice = uniform(0, 99);
-    auto pick = [this](auto& table) { return table[static_cast<std::size_t>(uniform(0, static_cast<int>(table.size()) - 1))]; };
+    auto pick = [this](auto& table) {
+        return table[static_cast<std::size_t>(uniform(0, static_cast<int>(table.size()) - 1))];
+    };
     auto instant = [this, at](std::string_view key) {
         backend_.key(at, key);
         busy_.push_back(Busy{at, at});

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "helpview/viewer_layout.h"
-#include "kit/headless_backend.h"
+#include "kit/backends/headless_backend.h"
 
 struct ViewerMonkeyTally {
     long topic_clicks = 0;  // on the three topic buttons

@@ -20,11 +20,11 @@
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
 #include "helpview/viewer_state.h"
-#include "kit/headless_backend.h"
-#include "tests/soak/soak_recording.h"
+#include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/shell/game_folder.h"
+#include "tests/soak/soak_recording.h"
 #include "tests/soak/viewer_invariants.h"
 #include "tests/soak/viewer_monkey.h"
 
@@ -81,7 +81,8 @@ struct Before {
 // the thumb went the way the page did.
 std::string note_pass(ViewerSoakRecord& record, const Before& before, const ViewerState& viewer) {
     const int topic = shown_topic(record, viewer);
-    if (viewer.line_count > 0 && topic < 0) return "a text of " + std::to_string(viewer.line_count) + " lines that is no topic";
+    if (viewer.line_count > 0 && topic < 0)
+        return "a text of " + std::to_string(viewer.line_count) + " lines that is no topic";
     if (topic < 0) return "";
     TopicRecord& shown = record.topics[static_cast<std::size_t>(topic)];
     const int thumb_y = viewer.button_table[viewer_layout::kThumbButton].y;
@@ -164,18 +165,20 @@ TEST(ViewerSoak, RandomReadingKeepsThePageAndTheThumbOnTheirTracks) {
     EXPECT_GT(record.lines_up, 0);
 
     const ViewerMonkeyTally& tally = monkey.tally();
-    std::printf("viewer soak seed %u: %d runs, %ld passes, %.0f virtual seconds; %ld lines down, %ld up; "
-                "thumb between y %d and %d\n",
-                seed, record.runs, record.passes, backend.now(), record.lines_down, record.lines_up,
-                record.thumb_highest, record.thumb_lowest);
+    std::printf(
+        "viewer soak seed %u: %d runs, %ld passes, %.0f virtual seconds; %ld lines down, %ld up; "
+        "thumb between y %d and %d\n",
+        seed, record.runs, record.passes, backend.now(), record.lines_down, record.lines_up, record.thumb_highest,
+        record.thumb_lowest);
     for (std::size_t i = 0; i < kTopics.size(); ++i) {
         const TopicRecord& topic = record.topics[i];
         std::printf("  %s (%d lines): opened %ld, last page reached %ld times, deepest first line %d\n",
                     kTopics[i].file, topic.line_count, topic.opened, topic.ends_reached, topic.highest_top);
     }
-    std::printf("monkey: topic clicks %ld, topic keys %ld, down %ld, up %ld (%ld held long), track %ld, "
-                "elsewhere %ld (%ld of all clicks with the right button), arrow keys %ld, stray keys %ld, moves %ld, quits %ld\n",
-                tally.topic_clicks, tally.topic_keys, tally.down_clicks, tally.up_clicks, tally.long_holds,
-                tally.thumb_clicks, tally.clicks, tally.right_clicks, tally.arrow_keys, tally.stray_keys,
-                tally.moves, tally.quits);
+    std::printf(
+        "monkey: topic clicks %ld, topic keys %ld, down %ld, up %ld (%ld held long), track %ld, "
+        "elsewhere %ld (%ld of all clicks with the right button), arrow keys %ld, stray keys %ld, moves %ld, quits "
+        "%ld\n",
+        tally.topic_clicks, tally.topic_keys, tally.down_clicks, tally.up_clicks, tally.long_holds, tally.thumb_clicks,
+        tally.clicks, tally.right_clicks, tally.arrow_keys, tally.stray_keys, tally.moves, tally.quits);
 }

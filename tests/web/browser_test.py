@@ -79,7 +79,30 @@ class Page:
             self.b.navigate(url)
         self.b.wait_for("!window.ostmereOldPage && window.Module && Module.firstFrameAt"
                         " && document.body.classList.contains('playing')", timeout=20, what="the first picture")
-        time.sleep(0.6)  # the start-up draws a few frames more
+
+    def wait_picture(self, test, what, timeout=20):
+        """The first picture for which test(picture) holds: a screen answers when it
+        has drawn, which on a busy machine may be later than on an idle one."""
+        deadline = time.monotonic() + timeout
+        while True:
+            picture = self.pixels()
+            if test(picture):
+                return picture
+            if time.monotonic() > deadline:
+                self.b.screenshot(os.path.join(tempfile.gettempdir(), "ostmere-web-waited.png"))
+                raise Failure(f"waited {timeout} s for {what} (the page as it was: ostmere-web-waited.png"
+                              f" in {tempfile.gettempdir()})")
+            time.sleep(0.1)
+
+    def wait_still(self, what, timeout=20):
+        """The picture once it has stopped changing (for screens that draw nothing by themselves)."""
+        previous = [self.pixels()]
+
+        def unchanged(now):
+            same = now == previous[0]
+            previous[0] = now
+            return same
+        return self.wait_picture(unchanged, what, timeout)
 
     def pixels(self):
         text = self.b.evaluate("""(() => {
@@ -98,19 +121,25 @@ class Page:
         return box[0] + (x + 0.5) * box[2] / WIDTH, box[1] + (y + 0.5) * box[3] / HEIGHT
 
     def click(self, x, y, button="left"):
+        # The pointer stays where it clicked: the game reads where the pointer is
+        # when it reads the buttons, so a move before it has read this click
+        # would move the click. park() moves it once the click has been answered.
         self.b.click(*self.to_page(x, y), button=button)
-        time.sleep(0.3)
-        # The pointer waits over the sea, away from what is compared.
+
+    def park(self):
+        """The pointer over the sea, away from what is compared."""
         self.b.mouse("mouseMoved", *self.to_page(*POINTER_PARKING))
-        time.sleep(0.3)
+
+    def click_until(self, x, y, test, what):
+        """Clicks and waits for the picture the click leads to."""
+        self.click(x, y)
+        return self.wait_picture(test, what)
 
     def escape(self):
         self.b.key("Escape", "Escape", 27)
-        time.sleep(0.5)
 
     def down(self):
         self.b.key("ArrowDown", "ArrowDown", 40)
-        time.sleep(0.4)
 
     def saved_game(self):
         text = self.b.evaluate("(() => { const s = Module.readSavedGame && Module.readSavedGame();"
@@ -141,45 +170,67 @@ def desktop_start_frame(native_build):
 
 def play_game(page, server, desktop, screenshots):
     page.open(server.url("index.html"))
-    start = page.pixels()
+    # The start-up draws a few frames after the first: wait for the desktop's menu and week label.
+    start = page.wait_picture(lambda p: differing(p, desktop, MENU_PANEL) == 0, "the start-up's last frame")
     check(differing(start, desktop, MENU_PANEL) == 0, "the menu and the week label are the desktop's, pixel for pixel")
     # Outside the walker, the wanderers and their tiles the picture is the desktop's too.
     whole = differing(start, desktop)
     check(whole < WIDTH * HEIGHT * 0.03, f"the island is the desktop's ({whole} pixels differ, where things move)")
 
-    page.click(50, 46)  # Build
-    building = page.pixels()
+    def screen_over(base):
+        return lambda p: differing(p, base) > 5000
+
+    def map_after(screen):
+        """The map again: the menu as the desktop has it, and the screen's picture gone."""
+        return lambda p: differing(p, desktop, MENU_PANEL) == 0 and differing(p, screen) > 5000
+
+    building = page.click_until(50, 46, screen_over(start), "the construction menu")  # Build
     check(differing(building, start) > 5000, "Build opens the construction menu")
+    page.park()
     page.escape()
-    closed = page.pixels()
+    closed = page.wait_picture(map_after(building), "the construction menu to close")
     check(differing(closed, desktop, MENU_PANEL) == 0 and differing(closed, start) < WIDTH * HEIGHT * 0.03,
           "Escape closes the construction menu")
 
-    page.click(50, 74)  # Women
+    roster = page.click_until(50, 74, screen_over(closed), "the roster")  # Women
+    # The page's events reach the game in the order they were given, so the clicks need no pause between them.
     page.click(250, 141)  # the first woman
     page.click(268, 359)  # Teacher, refused without a Child Center: the error tone
-    tone = page.b.evaluate("Module.audio ? [Module.audio.state, Module.toneEnd || 0] : null")
+    tone = page.b.wait_for("Module.audio && Module.toneEnd ? [Module.audio.state, Module.toneEnd] : null",
+                           timeout=10, what="the refusal's tone")
     check(tone is not None and tone[1] > 0, f"the refusal's tone goes to Web Audio ({tone})")
+    page.park()
     page.escape()
+    page.wait_picture(map_after(roster), "the roster to close")
 
-    page.click(50, 102)  # Status
-    check(differing(page.pixels(), closed) > 5000, "Status opens the status screen")
+    status = page.click_until(50, 102, screen_over(closed), "the status screen")  # Status
+    check(differing(status, closed) > 5000, "Status opens the status screen")
     page.click(420, 328)  # Save
+    page.b.wait_for("Module.readSavedGame && Module.readSavedGame()", timeout=10, what="the saved game")
     saved = page.saved_game()
     check(saved is not None and saved.count(b"\r\n") > 300, f"Save keeps OSTMERE.SAV in the browser ({len(saved or b'')} bytes)")
+    page.park()
     page.escape()
+    page.wait_picture(map_after(status), "the status screen to close")
     page.b.screenshot(os.path.join(screenshots, "web-game.png"))
 
     page.open(None, reload=True)
+    reloaded = page.wait_picture(lambda p: differing(p, desktop, MENU_PANEL) == 0, "the start-up's last frame")
     check(page.saved_game() == saved, "after a reload the browser still holds the saved game, byte for byte")
-    page.click(50, 102)  # Status
-    page.click(420, 300)  # Load, which closes the status screen
+    status = page.click_until(50, 102, screen_over(reloaded), "the status screen")  # Status
+    page.click_until(420, 300, map_after(status), "Load to close the status screen")  # Load
     # The lasting copy spoiled, so that only a new Save can make it whole again.
     page.b.evaluate("Module.writeSavedGame(new Uint8Array([49]))")
-    page.click(50, 102)  # Status
+    loaded = page.pixels()
+    status = page.click_until(50, 102, screen_over(loaded), "the status screen")  # Status
     page.click(420, 328)  # Save: the colony as loaded
+    page.b.wait_for("Module.readSavedGame && Module.readSavedGame().length > 1", timeout=10,
+                    what="the colony saved again")
     check(page.saved_game() == saved, "Load gives back the saved colony (saved again, it is the same file)")
+    page.park()
     page.escape()
+    # A screen reads the mouse as well as the keys: a click given before it has closed would be its own.
+    page.wait_picture(map_after(status), "the status screen to close")
 
     # A save from elsewhere (here: a copy of the one kept) through "Open a saved game...".
     with tempfile.TemporaryDirectory() as folder:
@@ -188,7 +239,7 @@ def play_game(page, server, desktop, screenshots):
             f.write(saved)
         page.b.evaluate("Module.writeSavedGame(new Uint8Array([49]))")
         page.b.choose_file("#open-file", chosen)
-        page.b.wait_for("document.getElementById('note').textContent.includes('OSTMERE.SAV')", timeout=5,
+        page.b.wait_for("document.getElementById('note').textContent.includes('OSTMERE.SAV')", timeout=10,
                         what="the chosen file taken")
     check(page.saved_game() == saved, "\"Open a saved game...\" puts the chosen file where Load reads it")
 
@@ -207,12 +258,13 @@ def check_ended(page, label):
 
 def read_help(page, server, screenshots):
     page.open(server.url("help.html"))
-    before = page.pixels()
-    page.click(100, 42)  # History
-    history = page.pixels()
+    before = page.wait_still("the viewer's first screen")
+    history = page.click_until(100, 42, lambda p: differing(p, before, HELP_TEXT_PANEL) > 2000,
+                               "the History text")  # History
+    history = page.wait_still("the History text drawn whole")
     check(differing(history, before, HELP_TEXT_PANEL) > 2000, "History shows its text")
     page.down()
-    scrolled = page.pixels()
+    scrolled = page.wait_picture(lambda p: differing(p, history, HELP_TEXT_PANEL) > 500, "the text to scroll")
     check(differing(scrolled, history, HELP_TEXT_PANEL) > 500, "Down scrolls the text")
     page.b.screenshot(os.path.join(screenshots, "web-help.png"))
     page.escape()

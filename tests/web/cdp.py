@@ -160,19 +160,45 @@ class Browser:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=20, what=None):
+        """The expression's first true value. Until the deadline an expression that
+        throws counts as not yet true: right after a navigation it may still meet
+        the old document, or a new one whose elements are not there yet."""
         deadline = time.monotonic() + timeout
+        failure = None
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:
+                failure, value = error, None
             if value:
                 return value
             time.sleep(0.05)
-        raise TimeoutError(f"waited {timeout} s for {what or expression}")
+        said = f" (last: {failure})" if failure else ""
+        raise TimeoutError(f"waited {timeout} s for {what or expression}{said}")
+
+    def wait_event(self, method, since, timeout=None):
+        """The first event `method` that came after the first `since` events kept."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        while True:
+            for event in self.events[since:]:
+                if event.get("method") == method:
+                    return event
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"waited for {method}")
+            since = len(self.events)
+            # Blocks for the next message; the socket's own timeout bounds a silent browser.
+            self.events.append(json.loads(self.socket.receive()))
 
     def navigate(self, url):
+        """Goes to the url and returns once the new document has loaded."""
+        since = len(self.events)
         self.call("Page.navigate", url=url)
+        self.wait_event("Page.loadEventFired", since)
 
     def reload(self):
+        since = len(self.events)
         self.call("Page.reload", ignoreCache=False)
+        self.wait_event("Page.loadEventFired", since)
 
     def choose_file(self, selector, path):
         """Puts a file into a file chooser of the page, as a player choosing it would."""

@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "kit/backends/headless_backend.h"
 #include "kit/frame.h"
-#include "kit/headless_backend.h"
 #include "kit/kit.h"
 #include "kit/vga_palette.h"
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "shell/game_run.h"
 
 int main(int argc, char** argv) {

@@ -81,8 +81,11 @@ const Canvas* picture_named(const ArtSet& art, const std::string& name) {
 }  // namespace
 
 ArtSet render_art(const std::string& source, const std::string& font_folder) {
-    Sources src{load_fonts(font_folder), SpriteLibrary{}, load_island_map(source + "/OSTMERE.MAP"),
-                load_island_rules(source + "/island.txt"), load_layout(source + "/menu.txt"),
+    Sources src{load_fonts(font_folder),
+                SpriteLibrary{},
+                load_island_map(source + "/OSTMERE.MAP"),
+                load_island_rules(source + "/island.txt"),
+                load_layout(source + "/menu.txt"),
                 load_layout(source + "/buttons.txt")};
     src.sprites.load_folder(source + "/sprites");
     const ButtonPainter buttons(src.look, src.fonts);

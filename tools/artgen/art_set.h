@@ -12,7 +12,7 @@
 struct Picture {
     std::string file;  // name without extension, as the game knows it
     Canvas canvas;
-    int scale = 1;     // enlargement of its preview
+    int scale = 1;  // enlargement of its preview
 };
 
 struct ArtSet {

@@ -24,10 +24,14 @@ Recipe read_recipe(const LayoutItem& item) {
         const std::size_t eq = w.find('=');
         if (eq == std::string::npos) throw SourceError(item.origin + ": expected key=value, got " + w);
         const std::string key = w.substr(0, eq), value = w.substr(eq + 1);
-        if (key == "finished") r.finished = value;
-        else if (key == "site") r.site = value;
-        else if (key == "scaffold") r.scaffold = value;
-        else if (key == "roof") r.roof = value;
+        if (key == "finished")
+            r.finished = value;
+        else if (key == "site")
+            r.site = value;
+        else if (key == "scaffold")
+            r.scaffold = value;
+        else if (key == "roof")
+            r.roof = value;
         else if (key == "rise2" || key == "rise3") {
             int row = 0;
             try {
@@ -36,7 +40,8 @@ Recipe read_recipe(const LayoutItem& item) {
                 throw SourceError(item.origin + ": " + key + " needs a row number");
             }
             (key == "rise2" ? r.rise2 : r.rise3) = row;
-        } else throw SourceError(item.origin + ": unknown key " + key);
+        } else
+            throw SourceError(item.origin + ": unknown key " + key);
     }
     if (r.finished.empty() || r.site.empty() || r.scaffold.empty())
         throw SourceError(item.origin + ": a recipe needs finished, site and scaffold");
@@ -64,14 +69,17 @@ Canvas roofing(const GridSprite& finished, const std::string& roof, std::uint8_t
     int top = finished.height, bottom = -1;
     for (int y = 0; y < finished.height; ++y)
         for (int x = 0; x < finished.width; ++x)
-            if (roof.find(finished.cell(x, y)) != std::string::npos) top = std::min(top, y), bottom = std::max(bottom, y);
+            if (roof.find(finished.cell(x, y)) != std::string::npos)
+                top = std::min(top, y), bottom = std::max(bottom, y);
     const int tiled_from = top + (bottom - top + 1) * 11 / 20;
     for (int y = top; y < tiled_from; ++y)
         for (int x = 0; x < finished.width; ++x) {
             if (roof.find(finished.cell(x, y)) == std::string::npos) continue;
             std::uint8_t c = interior;
-            if (x % 4 == 1) c = rafter;
-            else if (y % 3 == 0) c = shade;
+            if (x % 4 == 1)
+                c = rafter;
+            else if (y % 3 == 0)
+                c = shade;
             out.set(x, y, c);
         }
     return out;

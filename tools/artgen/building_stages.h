@@ -20,5 +20,4 @@
 #include "tools/artgen/sprite_library.h"
 
 // Adds NAME_1 .. NAME_5 for every recipe of the file.
-void compose_building_stages(const std::string& path, const SpriteLibrary& sprites,
-                             std::map<std::string, Canvas>& out);
+void compose_building_stages(const std::string& path, const SpriteLibrary& sprites, std::map<std::string, Canvas>& out);

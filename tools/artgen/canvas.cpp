@@ -39,8 +39,14 @@ void Canvas::line(int x1, int y1, int x2, int y2, std::uint8_t colour) {
         set(x1, y1, colour);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
     }
 }
 
@@ -67,9 +73,7 @@ Canvas Canvas::mirrored() const {
     return out;
 }
 
-void Canvas::replace(std::uint8_t from, std::uint8_t to) {
-    std::replace(pixels.begin(), pixels.end(), from, to);
-}
+void Canvas::replace(std::uint8_t from, std::uint8_t to) { std::replace(pixels.begin(), pixels.end(), from, to); }
 
 Canvas scaled(const Canvas& src, int w, int h) {
     Canvas out(w, h, 0);

@@ -15,8 +15,8 @@ struct Canvas {
     Canvas(int w, int h, std::uint8_t fill_colour);
 
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    std::uint8_t at(int x, int y) const;           // 0 outside
-    void set(int x, int y, std::uint8_t colour);   // clipped
+    std::uint8_t at(int x, int y) const;          // 0 outside
+    void set(int x, int y, std::uint8_t colour);  // clipped
 
     // Rectangles are inclusive of both corners, clipped to the canvas.
     void fill(int x1, int y1, int x2, int y2, std::uint8_t colour);

@@ -123,8 +123,8 @@ void Composer::step(Canvas& c, const LayoutItem& item) const {
         if (item.numbers.size() > 3) fonts_.heading.draw_fixed(c, x + 2, y + 2, w(item, 0), colour(item, 3));
         fonts_.heading.draw_fixed(c, x, y, w(item, 0), colour(item, 2));
     } else if (k == "reduce") {
-        const Canvas part = need(item, w(item, 0)).crop(n(item, 0), n(item, 1), n(item, 2) - n(item, 0) + 1,
-                                                         n(item, 3) - n(item, 1) + 1);
+        const Canvas part = need(item, w(item, 0))
+                                .crop(n(item, 0), n(item, 1), n(item, 2) - n(item, 0) + 1, n(item, 3) - n(item, 1) + 1);
         c.blit(reduce_picture(part, n(item, 4), n(item, 5)), n(item, 6), n(item, 7));
     } else if (k == "text" || k == "label" || k == "text_tile") {
         int x = n(item, 0), y = n(item, 1);
@@ -156,8 +156,10 @@ std::vector<std::pair<std::string, Canvas>> Composer::compose_file(const std::st
         if (item.keyword == "picture") {
             if (open) throw SourceError(item.origin + ": the picture before has no end");
             name = w(item, 0);
-            if (item.words.size() >= 3 && item.words[1] == "from") current = need(item, item.words[2]);
-            else current = Canvas(n(item, 0), n(item, 1), item.numbers.size() > 2 ? colour(item, 2) : 15);
+            if (item.words.size() >= 3 && item.words[1] == "from")
+                current = need(item, item.words[2]);
+            else
+                current = Canvas(n(item, 0), n(item, 1), item.numbers.size() > 2 ? colour(item, 2) : 15);
             open = true;
         } else if (item.keyword == "end") {
             if (!open) throw SourceError(item.origin + ": end without a picture");

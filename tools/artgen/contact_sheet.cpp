@@ -27,15 +27,23 @@ std::vector<Picture> sprite_contact_sheets(const SpriteLibrary& sprites, const F
     }
     std::vector<Picture> out;
     for (auto& [file, list] : by_file) {
-        std::sort(list.begin(), list.end(), [](const GridSprite* a, const GridSprite* b) { return a->origin < b->origin; });
+        std::sort(list.begin(), list.end(),
+                  [](const GridSprite* a, const GridSprite* b) { return a->origin < b->origin; });
         // Lay the sprites out in rows, left to right.
-        struct Spot { const GridSprite* sprite; int x, y; };
+        struct Spot {
+            const GridSprite* sprite;
+            int x, y;
+        };
         std::vector<Spot> spots;
         int x = kGap, y = kGap, row_height = 0;
         for (const GridSprite* sprite : list) {
             const int w = std::max(sprite->width * kScale, fonts.small.measure(sprite->name));
             const int h = sprite->height * kScale + 14;
-            if (x + w > kWidth - kGap && x > kGap) { x = kGap; y += row_height + kGap; row_height = 0; }
+            if (x + w > kWidth - kGap && x > kGap) {
+                x = kGap;
+                y += row_height + kGap;
+                row_height = 0;
+            }
             spots.push_back(Spot{sprite, x, y});
             x += w + kGap;
             row_height = std::max(row_height, h);

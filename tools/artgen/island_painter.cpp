@@ -56,12 +56,15 @@ std::uint8_t meadow_pixel(const IslandRules& rules, int x, int y) {
     const double patch = fractal_noise(x, y, 48.0, 3, 11);
     std::uint8_t c = dither(rules.ramp("grass"), 0.55 + (patch - 0.5) * 0.62, x, y);
     const double tuft = hash01(x, y, 13);
-    if (tuft < 0.018) c = static_cast<std::uint8_t>(rules.ramp("grass_light")[0]);
-    else if (hash01(x, y - 1, 13) < 0.018) c = static_cast<std::uint8_t>(rules.ramp("grass_dark")[0]);
+    if (tuft < 0.018)
+        c = static_cast<std::uint8_t>(rules.ramp("grass_light")[0]);
+    else if (hash01(x, y - 1, 13) < 0.018)
+        c = static_cast<std::uint8_t>(rules.ramp("grass_dark")[0]);
     const double flower = hash01(x / 3, y / 3, 14);
     if (flower < 0.004 && hash01(x, y, 15) < 0.35) {
         const Ramp& flowers = rules.ramp("flowers");
-        c = static_cast<std::uint8_t>(flowers[static_cast<std::size_t>(hash3(static_cast<std::uint32_t>(x / 3), static_cast<std::uint32_t>(y / 3), 16) % flowers.size())]);
+        c = static_cast<std::uint8_t>(flowers[static_cast<std::size_t>(
+            hash3(static_cast<std::uint32_t>(x / 3), static_cast<std::uint32_t>(y / 3), 16) % flowers.size())]);
     }
     return c;
 }
@@ -109,10 +112,14 @@ void paint_paths(Canvas& out, const IslandMap& map, const IslandRules& rules) {
                     if (inside < 0) continue;
                     const double grain = hash01(x, y, 22);
                     std::uint8_t colour;
-                    if (inside < 1.2) colour = pick(rim, grain);
-                    else colour = dither(earth, 0.42 + (fractal_noise(x, y, 7.0, 2, 23) - 0.5) * 0.45, x, y);
-                    if (inside > 2 && hash01(x, y, 24) < 0.03) colour = static_cast<std::uint8_t>(rules.ramp("pebble")[0]);
-                    if (inside > 2 && hash01(x - 1, y - 1, 24) < 0.03) colour = static_cast<std::uint8_t>(rules.ramp("pebble")[1]);
+                    if (inside < 1.2)
+                        colour = pick(rim, grain);
+                    else
+                        colour = dither(earth, 0.42 + (fractal_noise(x, y, 7.0, 2, 23) - 0.5) * 0.45, x, y);
+                    if (inside > 2 && hash01(x, y, 24) < 0.03)
+                        colour = static_cast<std::uint8_t>(rules.ramp("pebble")[0]);
+                    if (inside > 2 && hash01(x - 1, y - 1, 24) < 0.03)
+                        colour = static_cast<std::uint8_t>(rules.ramp("pebble")[1]);
                     out.set(x, y, colour);
                 }
         }
@@ -278,7 +285,8 @@ void paint_forest(Canvas& out, const IslandMap& map, const IslandRules& rules, c
             const int jy = static_cast<int>(hash01(gx, gy, 65) * s * 0.8);
             const int cx = gx * s + jx + ((gy & 1) ? s / 2 : 0);
             const int cy = gy * s + jy;
-            const Canvas& crown = crowns[static_cast<std::size_t>(hash3(static_cast<std::uint32_t>(gx), static_cast<std::uint32_t>(gy), 66) % crowns.size())];
+            const Canvas& crown = crowns[static_cast<std::size_t>(
+                hash3(static_cast<std::uint32_t>(gx), static_cast<std::uint32_t>(gy), 66) % crowns.size())];
             const int x0 = cx - crown.width / 2;
             const int y0 = cy - crown.height / 2;
             bool fits = true;
@@ -304,15 +312,18 @@ void paint_sea_things(Canvas& out, const IslandMap& map, const IslandRules& rule
     for (int gy = 0; gy * s < kHeight; ++gy)
         for (int gx = 0; gx * s < kWidth; ++gx) {
             if (hash01(gx, gy, 81) > 0.45) continue;
-            const std::size_t which = hash3(static_cast<std::uint32_t>(gx), static_cast<std::uint32_t>(gy), 82) % rules.sea_things.size();
+            const std::size_t which =
+                hash3(static_cast<std::uint32_t>(gx), static_cast<std::uint32_t>(gy), 82) % rules.sea_things.size();
             const Canvas thing = sprites.canvas(rules.sea_things[which]);
             const int x0 = gx * s + static_cast<int>(hash01(gx, gy, 83) * (s - thing.width));
             const int y0 = gy * s + static_cast<int>(hash01(gx, gy, 84) * (s - thing.height));
             bool deep = true;
             for (int y = y0 - 1; y <= y0 + thing.height && deep; ++y)
                 for (int x = x0 - 1; x <= x0 + thing.width && deep; ++x) {
-                    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || !g.is(map.at_pixel(x, y), "cliff")) deep = false;
-                    else if (coast_at(map, g, x, y).distance < 24.0) deep = false;
+                    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || !g.is(map.at_pixel(x, y), "cliff"))
+                        deep = false;
+                    else if (coast_at(map, g, x, y).distance < 24.0)
+                        deep = false;
                 }
             if (deep) out.blit(thing, x0, y0, 15);
         }

@@ -10,14 +10,14 @@
 #include <vector>
 
 struct IslandRules {
-    std::map<char, std::string> ground;                 // letter -> painter name
+    std::map<char, std::string> ground;                   // letter -> painter name
     std::vector<std::pair<char, std::string>> landmarks;  // letter -> sprite name
-    std::vector<std::string> forest_crowns;             // crown sprite names
+    std::vector<std::string> forest_crowns;               // crown sprite names
     int forest_spacing = 9;
-    std::string path_joins;                             // letters a path runs into
-    std::vector<std::string> sea_things;                // sprites scattered on the deep sea
-    int sea_spacing = 40;                               // the grid they are scattered on
-    std::map<std::string, std::vector<int>> ramps;      // name -> colours, darkest first
+    std::string path_joins;                         // letters a path runs into
+    std::vector<std::string> sea_things;            // sprites scattered on the deep sea
+    int sea_spacing = 40;                           // the grid they are scattered on
+    std::map<std::string, std::vector<int>> ramps;  // name -> colours, darkest first
 
     const std::vector<int>& ramp(const std::string& name) const;
 };

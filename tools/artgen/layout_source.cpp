@@ -21,8 +21,10 @@ Layout load_layout(const std::string& path) {
             if (at != std::string::npos) search = at + w.size();
             const bool numeric = !quoted && !w.empty() &&
                                  (std::isdigit(static_cast<unsigned char>(w[0])) || (w[0] == '-' && w.size() > 1));
-            if (numeric) item.numbers.push_back(to_int(file, line, w));
-            else item.words.push_back(w);
+            if (numeric)
+                item.numbers.push_back(to_int(file, line, w));
+            else
+                item.words.push_back(w);
         }
         if (item.keyword == "colour") {
             if (item.words.size() != 1 || item.numbers.size() != 1 || item.numbers[0] < 0 || item.numbers[0] > 255)

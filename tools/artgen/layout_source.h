@@ -12,9 +12,9 @@
 
 struct LayoutItem {
     std::string keyword;
-    std::vector<int> numbers;          // the numeric words, in order
-    std::vector<std::string> words;    // the other words after the keyword, in order
-    std::string origin;                // "file:line"
+    std::vector<int> numbers;        // the numeric words, in order
+    std::vector<std::string> words;  // the other words after the keyword, in order
+    std::string origin;              // "file:line"
 };
 
 struct Layout {
@@ -23,7 +23,7 @@ struct Layout {
 
     std::vector<const LayoutItem*> all(const std::string& keyword) const;
     const LayoutItem& one(const std::string& keyword) const;  // throws unless exactly one
-    int colour(const std::string& name) const;                 // throws when missing
+    int colour(const std::string& name) const;                // throws when missing
 };
 
 Layout load_layout(const std::string& path);

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
-#include "kit/pcx_writer.h"
 #include "tools/artgen/art_set.h"
 #include "tools/artgen/png_preview.h"
 #include "tools/artgen/text_source.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace {
 

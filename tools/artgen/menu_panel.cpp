@@ -17,8 +17,10 @@ void paint_board(Canvas& screen, const Layout& menu, int x1, int y1, int x2, int
         for (int x = x1; x <= x2; ++x) {
             const double grain = std::sin(y * 0.9 + fractal_noise(x, y, 18.0, 2, 71) * 7.0);
             int c = wood;
-            if (grain > 0.75) c = wood_light;
-            else if (grain < -0.6) c = wood_dark;
+            if (grain > 0.75)
+                c = wood_light;
+            else if (grain < -0.6)
+                c = wood_dark;
             screen.set(x, y, static_cast<std::uint8_t>(c));
         }
     const auto rim = static_cast<std::uint8_t>(menu.colour("rim"));
@@ -46,7 +48,8 @@ void paint_menu(Canvas& screen, const Layout& menu, const Fonts& fonts, const Bu
 
     // The week label is written in white with a black shadow: a plain dark plate.
     const LayoutItem& plate = menu.one("week_plate");
-    const int px1 = plate.numbers.at(0), py1 = plate.numbers.at(1), px2 = plate.numbers.at(2), py2 = plate.numbers.at(3);
+    const int px1 = plate.numbers.at(0), py1 = plate.numbers.at(1), px2 = plate.numbers.at(2),
+              py2 = plate.numbers.at(3);
     screen.fill(px1, py1, px2, py2, static_cast<std::uint8_t>(menu.colour("plate")));
     screen.line(px1, py1, px2, py1, static_cast<std::uint8_t>(menu.colour("rim")));
     screen.line(px1, py1, px1, py2, static_cast<std::uint8_t>(menu.colour("rim")));

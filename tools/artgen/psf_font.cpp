@@ -13,8 +13,7 @@ PsfFont PsfFont::load(const std::string& path) {
     return PsfFont(std::move(*font));
 }
 
-PsfFont::PsfFont(psf::Font font)
-    : font_(std::move(font)), unicode_(psf::unicode_index(font_)) {}
+PsfFont::PsfFont(psf::Font font) : font_(std::move(font)), unicode_(psf::unicode_index(font_)) {}
 
 // A character missing from the font's table falls back to the glyph of that
 // number (fonts without a table are laid out by code), else to glyph 0.
@@ -41,26 +40,37 @@ int PsfFont::measure(std::string_view text, int gap, int space) const {
     int w = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ' ') { w += space; continue; }
+        if (c == ' ') {
+            w += space;
+            continue;
+        }
         int first = 0, last = 0;
         ink_columns(glyph_of(static_cast<unsigned char>(c)), first, last);
-        if (last < first) { w += space; continue; }
+        if (last < first) {
+            w += space;
+            continue;
+        }
         w += last - first + 1;
         if (i + 1 < text.size()) w += gap;
     }
     return w;
 }
 
-int PsfFont::draw(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t colour, int gap,
-                  int space) const {
+int PsfFont::draw(Canvas& canvas, int x, int y, std::string_view text, std::uint8_t colour, int gap, int space) const {
     int pen = x;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == ' ') { pen += space; continue; }
+        if (c == ' ') {
+            pen += space;
+            continue;
+        }
         const char32_t ch = static_cast<unsigned char>(c);
         int first = 0, last = 0;
         ink_columns(glyph_of(ch), first, last);
-        if (last < first) { pen += space; continue; }
+        if (last < first) {
+            pen += space;
+            continue;
+        }
         for (int gy = 0; gy < font_.height; ++gy)
             for (int gx = first; gx <= last; ++gx)
                 if (pixel(ch, gx, gy)) canvas.set(pen + gx - first, y + gy, colour);

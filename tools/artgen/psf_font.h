@@ -17,8 +17,8 @@
 class PsfFont {
 public:
     static PsfFont load(const std::string& path);  // throws SourceError
-    explicit PsfFont(psf::Font font);  // a font read already, e.g. made by a test
-    PsfFont() = default;               // no glyphs: draws nothing
+    explicit PsfFont(psf::Font font);              // a font read already, e.g. made by a test
+    PsfFont() = default;                           // no glyphs: draws nothing
 
     int width() const { return font_.width; }
     int height() const { return font_.height; }

@@ -72,7 +72,8 @@ Canvas paint_roster_window(const Layout& roster, const ButtonPainter& buttons, c
         draw_bevel(c, gx1, gy1, gx2, gy2, kSunken, 2);
         c.fill(gx1 + 2, gy1 + 2, gx2 - 2, gy2 - 2, static_cast<std::uint8_t>(roster.colour("groove")));
         const int mid = (gx1 + gx2) / 2;
-        for (int y = gy1 + 6; y <= gy2 - 6; y += 4) c.line(mid - 3, y, mid + 3, y, static_cast<std::uint8_t>(roster.colour("groove_line")));
+        for (int y = gy1 + 6; y <= gy2 - 6; y += 4)
+            c.line(mid - 3, y, mid + 3, y, static_cast<std::uint8_t>(roster.colour("groove_line")));
     }
 
     // The nine occupation buttons, each with its key and a caption below.

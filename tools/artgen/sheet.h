@@ -19,10 +19,10 @@
 #include "tools/artgen/canvas.h"
 
 struct SheetRegion {
-    std::string name;     // the picture drawn there
+    std::string name;  // the picture drawn there
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string parent;   // for a "within" line: the region that covers it
-    std::string origin;   // "file:line"
+    std::string parent;  // for a "within" line: the region that covers it
+    std::string origin;  // "file:line"
     int width() const { return x2 - x1 + 1; }
     int height() const { return y2 - y1 + 1; }
 };

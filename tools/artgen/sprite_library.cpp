@@ -61,9 +61,13 @@ void SpriteLibrary::load_file(const std::string& path) {
                 const SourceLine& entry = file.lines[i];
                 const std::string text = trim_right(entry.text);
                 if (text.empty()) continue;
-                if (text == "end") { ++i; break; }
+                if (text == "end") {
+                    ++i;
+                    break;
+                }
                 const unsigned char key = static_cast<unsigned char>(text[0]);
-                if (key <= ' ' || key >= 127) source_fail(file, entry, "a legend key must be a visible ASCII character");
+                if (key <= ' ' || key >= 127)
+                    source_fail(file, entry, "a legend key must be a visible ASCII character");
                 const std::vector<std::string> rest = split_words(text.substr(1));
                 if (rest.empty()) source_fail(file, entry, "legend entry without a colour");
                 const int colour = to_int(file, entry, rest[0]);
@@ -81,8 +85,9 @@ void SpriteLibrary::load_file(const std::string& path) {
                 if (i >= file.lines.size()) source_fail(file, line, "sprite " + sprite.name + " has too few rows");
                 const std::string text = trim_right(file.lines[i].text);
                 if (static_cast<int>(text.size()) != sprite.width)
-                    source_fail(file, file.lines[i], "row of " + std::to_string(text.size()) + " characters, expected " +
-                                                         std::to_string(sprite.width));
+                    source_fail(file, file.lines[i],
+                                "row of " + std::to_string(text.size()) + " characters, expected " +
+                                    std::to_string(sprite.width));
                 for (char c : text) {
                     const unsigned char u = static_cast<unsigned char>(c);
                     if (u >= 128 || legend[u] < 0)
@@ -109,7 +114,9 @@ void SpriteLibrary::load_file(const std::string& path) {
             sprite.name = line.words[1];
             sprite.origin = where(file, line);
             std::string flipped;
-            for (int y = sprite.height - 1; y >= 0; --y) flipped += sprite.cells.substr(static_cast<std::size_t>(y * sprite.width), static_cast<std::size_t>(sprite.width));
+            for (int y = sprite.height - 1; y >= 0; --y)
+                flipped += sprite.cells.substr(static_cast<std::size_t>(y * sprite.width),
+                                               static_cast<std::size_t>(sprite.width));
             sprite.cells = flipped;
             add(line, std::move(sprite));
         } else if (keyword == "variant") {

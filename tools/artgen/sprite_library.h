@@ -28,8 +28,8 @@ struct GridSprite {
     std::string origin;  // "file:line" for messages
     int width = 0;
     int height = 0;
-    std::string cells;                 // width * height characters, by rows
-    std::array<int, 128> legend{};     // character -> palette index, -1 unset
+    std::string cells;              // width * height characters, by rows
+    std::array<int, 128> legend{};  // character -> palette index, -1 unset
 
     char cell(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }
     Canvas canvas() const;

@@ -18,7 +18,10 @@ std::vector<std::string> split_words(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') break;
         if (c == '"') {
             const std::size_t end = text.find('"', i + 1);

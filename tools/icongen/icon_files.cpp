@@ -11,11 +11,10 @@ const char* const kWindowIconPreamble =
 
 bool write_rgba_png(const std::string& path, const RgbaImage& image) {
     const auto row_bytes = static_cast<std::size_t>(image.width) * 4;
-    return write_png_rows(path, image.width, image.height, PngPixels::Rgba,
-                          [&](int y, std::vector<std::uint8_t>& row) {
-                              const auto first = image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row_bytes);
-                              std::copy(first, first + static_cast<std::ptrdiff_t>(row_bytes), row.begin());
-                          });
+    return write_png_rows(path, image.width, image.height, PngPixels::Rgba, [&](int y, std::vector<std::uint8_t>& row) {
+        const auto first = image.rgba.begin() + static_cast<std::ptrdiff_t>(y * row_bytes);
+        std::copy(first, first + static_cast<std::ptrdiff_t>(row_bytes), row.begin());
+    });
 }
 
 std::string window_icon_source(std::string_view function, const RgbaImage& image) {

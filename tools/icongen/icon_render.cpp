@@ -35,7 +35,8 @@ RgbaImage visible_part(const GridSprite& sprite, std::string_view cleared) {
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             if (!shown(left + x, top + y)) continue;
-            const auto colour = static_cast<std::size_t>(sprite.legend[static_cast<unsigned char>(sprite.cell(left + x, top + y))]);
+            const auto colour =
+                static_cast<std::size_t>(sprite.legend[static_cast<unsigned char>(sprite.cell(left + x, top + y))]);
             std::uint8_t* px = &out.rgba[static_cast<std::size_t>((y * out.width + x) * 4)];
             px[0] = dac_to_8bit(kVgaPalette[colour].r);
             px[1] = dac_to_8bit(kVgaPalette[colour].g);
@@ -86,7 +87,8 @@ void put_reduced(const RgbaImage& src, int size, RgbaImage& icon) {
             if (sum[3] <= 0.0) continue;
             const double area = step_x * step_y;
             std::uint8_t* out = &icon.rgba[static_cast<std::size_t>(((y0 + y) * icon.width + x0 + x) * 4)];
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(std::lround(sum[static_cast<std::size_t>(c)] / sum[3]));
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>(std::lround(sum[static_cast<std::size_t>(c)] / sum[3]));
             out[3] = static_cast<std::uint8_t>(std::lround(std::min(255.0, sum[3] / area)));
         }
 }

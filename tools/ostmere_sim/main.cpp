@@ -24,10 +24,11 @@ constexpr int kCannotWrite = 1;
 constexpr int kInternalFailure = 3;
 
 void print_state_line(const ColonyState& s, int births, int deaths) {
-    std::printf("year=%d week=%d women=%d births=%d deaths=%d rocks=%d wood=%d fruit=%d grain=%d water=%d "
-                "cotton=%d clothes=%d tools=%d\n",
-                s.year, s.week, s.women_count, births, deaths, s.rocks, s.wood, s.fruit, s.grain, s.water,
-                s.cotton, s.clothes, s.tools);
+    std::printf(
+        "year=%d week=%d women=%d births=%d deaths=%d rocks=%d wood=%d fruit=%d grain=%d water=%d "
+        "cotton=%d clothes=%d tools=%d\n",
+        s.year, s.week, s.women_count, births, deaths, s.rocks, s.wood, s.fruit, s.grain, s.water, s.cotton, s.clothes,
+        s.tools);
 }
 
 // Acknowledges every year panel at once, printing its figures instead.
@@ -57,8 +58,9 @@ int run(int argc, char** argv) {
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
     if (options.help || options.version) {
-        std::fputs(options.help ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
-                                : (version_text(kSimText.program) + "\n").c_str(),
+        std::fputs(options.help
+                       ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
+                       : (version_text(kSimText.program) + "\n").c_str(),
                    stdout);
         return 0;
     }

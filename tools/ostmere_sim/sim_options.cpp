@@ -18,10 +18,12 @@ std::variant<SimOptions, std::string> parse_sim_options(int argc, const char* co
     SimOptions options;
     options.help = line.help;
     options.version = line.version;
-    if (const auto seed = line.value("--seed"); seed && !parse_number<std::uint32_t>(*seed, 0, UINT32_MAX, options.seed)) {
+    if (const auto seed = line.value("--seed");
+        seed && !parse_number<std::uint32_t>(*seed, 0, UINT32_MAX, options.seed)) {
         return "--seed needs a whole number 0..4294967295, not '" + *seed + "'";
     }
-    if (const auto weeks = line.value("--weeks"); weeks && !parse_number<std::int64_t>(*weeks, 0, kMaxWeeks, options.weeks)) {
+    if (const auto weeks = line.value("--weeks");
+        weeks && !parse_number<std::int64_t>(*weeks, 0, kMaxWeeks, options.weeks)) {
         return "--weeks needs a whole number 0.." + std::to_string(kMaxWeeks) + ", not '" + *weeks + "'";
     }
     for (auto [name, slot] : {std::pair{"--map", &options.map}, {"--load", &options.load}, {"--save", &options.save}}) {

@@ -118,8 +118,7 @@ int run_study(int argc, char** argv) {
     if (options.charts) {
         const std::string script = beside_program("study_charts.py");
         if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, script, options.out); !why.empty()) {
-            std::fprintf(stderr,
-                         "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
+            std::fprintf(stderr, "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
                          why.c_str(), OSTMERE_PYTHON3, script.c_str(), options.out.c_str());
         } else {
             std::printf("charts: %s and %s\n", (out / "population.png").c_str(), (out / "stocks.png").c_str());

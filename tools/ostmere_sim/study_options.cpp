@@ -38,12 +38,14 @@ std::variant<StudyOptions, std::string> parse_study_options(int argc, const char
         if (!player) return "--player needs one of " + std::string(kPlayerNames) + ", not " + quoted(*name);
         options.player = *player;
     }
-    if (const auto seed = line.value("--seed"); seed && !parse_number<std::uint32_t>(*seed, 0, UINT32_MAX, options.seed)) {
+    if (const auto seed = line.value("--seed");
+        seed && !parse_number<std::uint32_t>(*seed, 0, UINT32_MAX, options.seed)) {
         return "--seed needs a whole number 0..4294967295, not " + quoted(*seed);
     }
     if (const auto text = line.value("--birth-rate")) {
         float rate = 0;
-        if (!parse_number<float>(*text, 0.0f, 1.0f, rate)) return "--birth-rate needs a number 0..1, not " + quoted(*text);
+        if (!parse_number<float>(*text, 0.0f, 1.0f, rate))
+            return "--birth-rate needs a number 0..1, not " + quoted(*text);
         options.birth_rate = rate;
     }
     for (auto [name, slot] : {std::pair{"--load", &options.load}, {"--map", &options.map}}) {

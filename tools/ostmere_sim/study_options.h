@@ -37,11 +37,11 @@ struct StudyOptions {
     int runs = 0;
     int years = 0;
     PlayerKind player = PlayerKind::Idle;
-    std::uint32_t seed = 1;               // runs use seeds seed, seed + 1, ...
-    std::optional<std::string> load;      // every run starts from this saved game
-    std::optional<std::string> map;       // default: the game's own island map
-    std::optional<float> birth_rate;      // 0..1; default: the game's (or the saved one's)
-    int threads = 0;                      // 0: one per core
+    std::uint32_t seed = 1;           // runs use seeds seed, seed + 1, ...
+    std::optional<std::string> load;  // every run starts from this saved game
+    std::optional<std::string> map;   // default: the game's own island map
+    std::optional<float> birth_rate;  // 0..1; default: the game's (or the saved one's)
+    int threads = 0;                  // 0: one per core
     bool charts = true;
     std::string out;
     bool help = false;

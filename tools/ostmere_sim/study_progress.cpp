@@ -18,7 +18,8 @@ void draw(const StudyProgress& progress, int runs, std::chrono::steady_clock::ti
     bar.resize(kBarWidth, '.');
     char left[32] = "?";
     if (done > 0) std::snprintf(left, sizeof left, "%.0f s", elapsed / done * (runs - done));
-    std::fprintf(stderr, "\r[%s] %d/%d runs, %d alive, %s left  ", bar.c_str(), done, runs, progress.alive.load(), left);
+    std::fprintf(stderr, "\r[%s] %d/%d runs, %d alive, %s left  ", bar.c_str(), done, runs, progress.alive.load(),
+                 left);
     std::fflush(stderr);
 }
 

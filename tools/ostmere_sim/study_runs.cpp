@@ -45,8 +45,8 @@ YearRow row_of(const ColonyState& s, int year, int births, int deaths) {
     row.births = births;
     row.deaths = deaths;
     row.stocks = stocks_of(s);
-    row.buildings = {s.built_fountains,    s.built_wells,          s.built_houses,       s.built_child_centers,
-                     s.built_plants,       s.built_health_centers, s.built_town_centers, s.built_temples};
+    row.buildings = {s.built_fountains, s.built_wells,          s.built_houses,       s.built_child_centers,
+                     s.built_plants,    s.built_health_centers, s.built_town_centers, s.built_temples};
     return row;
 }
 
@@ -56,7 +56,8 @@ class StockWatch {
 public:
     explicit StockWatch(const ColonyState& s) {
         const auto start = stocks_of(s);
-        for (int k = 0; k < kStockCount; ++k) had_[static_cast<std::size_t>(k)] = start[static_cast<std::size_t>(k)] > 0;
+        for (int k = 0; k < kStockCount; ++k)
+            had_[static_cast<std::size_t>(k)] = start[static_cast<std::size_t>(k)] > 0;
     }
     void week_ended(const ColonyState& s, int week, RunRecord& record) {
         const auto now = stocks_of(s);

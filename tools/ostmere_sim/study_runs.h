@@ -16,8 +16,8 @@
 // grain, water, clothes, cotton, rocks, wood, tools): ties at running out are
 // broken in this order.
 inline constexpr int kStockCount = 8;
-inline constexpr std::array<const char*, kStockCount> kStockNames = {
-    "fruit", "grain", "water", "clothes", "cotton", "rocks", "wood", "tools"};
+inline constexpr std::array<const char*, kStockCount> kStockNames = {"fruit",  "grain", "water", "clothes",
+                                                                     "cotton", "rocks", "wood",  "tools"};
 
 inline constexpr int kBuildingKindCount = 8;
 inline constexpr std::array<const char*, kBuildingKindCount> kKindColumnNames = {
@@ -33,22 +33,22 @@ struct YearRow {
     int deaths = 0;
     std::array<std::int32_t, kStockCount> stocks{};
     std::array<int, kBuildingKindCount> buildings{};  // completed, by kind 1..8
-    RunEnd end = RunEnd::Running;             // set on the run's last row
+    RunEnd end = RunEnd::Running;                     // set on the run's last row
 };
 
 struct RunRecord {
     std::uint32_t seed = 0;
     std::vector<YearRow> rows;
     RunEnd end = RunEnd::Alive;
-    int end_year = 0;       // the year it was won or lost; the last year when alive
-    int first_out = -1;     // the stock that first ran out (index into kStockNames), -1 none
-    int first_out_week = 0; // weeks since the start when it did
+    int end_year = 0;        // the year it was won or lost; the last year when alive
+    int first_out = -1;      // the stock that first ran out (index into kStockNames), -1 none
+    int first_out_week = 0;  // weeks since the start when it did
 };
 
 struct StudyPlan {
-    ColonyState start;          // for a saved game: the colony to start every run from
+    ColonyState start;  // for a saved game: the colony to start every run from
     bool from_saved = false;
-    TerrainMap map;             // for new games: the island
+    TerrainMap map;  // for new games: the island
     int years = 0;
     PlayerKind player = PlayerKind::Idle;
     std::uint32_t first_seed = 1;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 
 namespace {
 

@@ -26,9 +26,9 @@ inline constexpr int kMaxWidth = 16;   // pixels; two bytes a row at most
 inline constexpr int kMaxHeight = 32;  // rows, as high as console fonts go
 
 struct Font {
-    int width = 8;                               // pixels per row (PSF1 is always 8)
-    int height = 0;                              // rows per glyph
-    std::vector<std::uint8_t> glyphs;            // glyph after glyph, rows top down, bit 7 of a row's first byte leftmost
+    int width = 8;                     // pixels per row (PSF1 is always 8)
+    int height = 0;                    // rows per glyph
+    std::vector<std::uint8_t> glyphs;  // glyph after glyph, rows top down, bit 7 of a row's first byte leftmost
     std::vector<std::vector<std::uint32_t>> unicode;  // per glyph, the characters it shows (all empty without a table)
 
     int row_bytes() const { return (width + 7) / 8; }

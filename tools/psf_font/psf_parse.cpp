@@ -16,7 +16,7 @@ constexpr std::uint8_t kPsf1Magic1 = 0x04;
 constexpr std::uint8_t kPsf1Mode512 = 0x01;
 constexpr std::uint8_t kPsf1ModeHasTable = 0x02;
 constexpr std::uint8_t kPsf1ModeHasSequences = 0x04;
-constexpr std::uint16_t kPsf1Separator = 0xFFFF;     // ends one glyph's entries
+constexpr std::uint16_t kPsf1Separator = 0xFFFF;      // ends one glyph's entries
 constexpr std::uint16_t kPsf1SequenceStart = 0xFFFE;  // the rest of the entry is combining sequences
 constexpr std::size_t kPsf1HeaderBytes = 4;
 constexpr int kPsf1Width = 8;
@@ -86,8 +86,10 @@ bool read_psf1_table(std::span<const std::uint8_t> bytes, std::size_t at, Font& 
             const auto value = static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
             at += 2;
             if (value == kPsf1Separator) break;
-            if (value == kPsf1SequenceStart) in_sequences = true;
-            else if (!in_sequences) shows.push_back(value);
+            if (value == kPsf1SequenceStart)
+                in_sequences = true;
+            else if (!in_sequences)
+                shows.push_back(value);
         }
     }
     return true;
@@ -124,7 +126,8 @@ bool read_psf2_table(std::span<const std::uint8_t> bytes, std::size_t at, Font& 
 }
 
 // The caller has checked the magic and that the header is there.
-std::optional<Font> read_psf1(std::span<const std::uint8_t> bytes, int max_height, bool need_table, std::string& error) {
+std::optional<Font> read_psf1(std::span<const std::uint8_t> bytes, int max_height, bool need_table,
+                              std::string& error) {
     const std::uint8_t mode = bytes[2];
     const int height = bytes[3];
     if (height < 1 || height > max_height) {

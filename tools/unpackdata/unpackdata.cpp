@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "shell/datapack/data_pack.h"
+#include "lifecycle/datapack/data_pack.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

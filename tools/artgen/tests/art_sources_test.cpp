@@ -13,10 +13,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/pcx_writer.h"
 #include "tools/artgen/art_set.h"
 #include "tools/artgen/island_map.h"
 #include "tools/artgen/island_rules.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace {
 
@@ -122,11 +122,13 @@ TEST_F(ArtSources, MapKeepsThePlacesTheGameReliesOn) {
             bool free = true;
             for (int dr = 0; dr < 2; ++dr)
                 for (int dc = 0; dc < 2; ++dc)
-                    free = free && map_->at(c + dc, r + dr) == 'E' && !used[static_cast<std::size_t>(r + dr)][static_cast<std::size_t>(c + dc)];
+                    free = free && map_->at(c + dc, r + dr) == 'E' &&
+                           !used[static_cast<std::size_t>(r + dr)][static_cast<std::size_t>(c + dc)];
             if (!free) continue;
             ++sites;
             for (int dr = 0; dr < 2; ++dr)
-                for (int dc = 0; dc < 2; ++dc) used[static_cast<std::size_t>(r + dr)][static_cast<std::size_t>(c + dc)] = true;
+                for (int dc = 0; dc < 2; ++dc)
+                    used[static_cast<std::size_t>(r + dr)][static_cast<std::size_t>(c + dc)] = true;
         }
     EXPECT_GE(sites, 40) << "many separate sites for 2 x 2 buildings";
     EXPECT_EQ(art_->map_text.size(), 24u * 34u) << "24 rows of 32 letters with CR LF";
@@ -152,7 +154,8 @@ TEST_F(ArtSources, ButtonFacesAreFramesAroundATransparentInside) {
     const Canvas& sheet = picture("GRAPHICS");
     const Rect faces[] = {{560, 0, 639, 27}, {560, 28, 639, 55}, {560, 57, 588, 85}, {560, 87, 588, 115}};
     for (const Rect& f : faces) {
-        EXPECT_TRUE(all_of(sheet, f.x1 + 4, f.y1 + 4, f.x2 - 4, f.y2 - 4, 15)) << "inside of the face at " << f.x1 << "," << f.y1;
+        EXPECT_TRUE(all_of(sheet, f.x1 + 4, f.y1 + 4, f.x2 - 4, f.y2 - 4, 15))
+            << "inside of the face at " << f.x1 << "," << f.y1;
         EXPECT_FALSE(any_of(sheet, f.x1, f.y1, f.x2, f.y1 + 3, 15)) << "top edge";
         EXPECT_FALSE(any_of(sheet, f.x1, f.y2 - 3, f.x2, f.y2, 15)) << "bottom edge";
     }
@@ -162,8 +165,8 @@ TEST_F(ArtSources, ButtonFacesAreFramesAroundATransparentInside) {
     EXPECT_EQ(sheet.at(600, 30), 64);
     EXPECT_EQ(sheet.at(600, 53), 89);
     // Buttons put as they are: no transparent colour in them.
-    const Rect whole[] = {{79, 382, 158, 409}, {78, 416, 157, 443}, {12, 349, 91, 376}, {119, 349, 198, 376},
-                          {599, 221, 627, 249}, {599, 393, 627, 421}};
+    const Rect whole[] = {{79, 382, 158, 409},  {78, 416, 157, 443},  {12, 349, 91, 376},
+                          {119, 349, 198, 376}, {599, 221, 627, 249}, {599, 393, 627, 421}};
     for (const Rect& b : whole) {
         EXPECT_FALSE(any_of(sheet, b.x1, b.y1, b.x2, b.y2, 15)) << "button at " << b.x1 << "," << b.y1;
         EXPECT_FALSE(any_of(sheet, b.x1, b.y1, b.x2, b.y2, 230)) << "button at " << b.x1 << "," << b.y1;
@@ -178,8 +181,8 @@ TEST_F(ArtSources, RosterWindowHasItsControlsWhereTheRosterLooks) {
     struct Control {
         int x, y, w, h;
     };
-    std::vector<Control> controls = {{131, 102, 80, 28}, {211, 102, 80, 28}, {479, 101, 29, 29},
-                                     {479, 131, 29, 29}, {479, 303, 29, 29}};
+    std::vector<Control> controls = {
+        {131, 102, 80, 28}, {211, 102, 80, 28}, {479, 101, 29, 29}, {479, 131, 29, 29}, {479, 303, 29, 29}};
     for (int i = 0; i < 6; ++i) controls.push_back({291 + 29 * i, 101, 29, 29});
     for (int i = 0; i < 9; ++i) controls.push_back({167 + 29 * i, 345, 29, 29});
     for (const Control& c : controls) {
@@ -206,7 +209,8 @@ TEST_F(ArtSources, IslandPictureMatchesTheMap) {
             if (map_->at(c, r) != 'E') continue;
             for (int y = 20 * r - 20; y < 20 * r; ++y)
                 for (int x = 20 * c - 20; x < 20 * c; ++x)
-                    ASSERT_TRUE(meadow.count(screen.at(x, y))) << "tile " << c << "," << r << " pixel " << x << "," << y;
+                    ASSERT_TRUE(meadow.count(screen.at(x, y)))
+                        << "tile " << c << "," << r << " pixel " << x << "," << y;
         }
     // The menu buttons in the picture look exactly like the released face
     // the game puts over them, frame and all.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/pcx_writer.h"
 #include "kit/vga_palette.h"
+#include "tools/pcx_writer/pcx_writer.h"
 
 namespace {
 

@@ -100,8 +100,7 @@ TEST(PictureFont, LoadsTheSystemsFontsAndRefusesOthers) {
 
     EXPECT_THROW(PsfFont::load(folder + "/no-such-font.psf.gz"), SourceError);
     const std::string not_font =
-        (std::filesystem::temp_directory_path() / ("artgen_not_font_" + std::to_string(::getpid()) + ".psf"))
-            .string();
+        (std::filesystem::temp_directory_path() / ("artgen_not_font_" + std::to_string(::getpid()) + ".psf")).string();
     std::ofstream(not_font, std::ios::binary) << "not a font at all";
     EXPECT_THROW(PsfFont::load(not_font), SourceError);
     std::filesystem::remove(not_font);

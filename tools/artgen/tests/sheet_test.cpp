@@ -62,7 +62,8 @@ TEST_F(SheetTable, PutsEveryPictureAtItsRectangleOnWhite) {
 }
 
 TEST_F(SheetTable, RefusesOverlapsWrongSizesAndUnknownPictures) {
-    EXPECT_NE(error_of({region("red", 0, 0, 19, 19), region("red", 19, 19, 38, 38)}).find("overlaps"), std::string::npos);
+    EXPECT_NE(error_of({region("red", 0, 0, 19, 19), region("red", 19, 19, 38, 38)}).find("overlaps"),
+              std::string::npos);
     EXPECT_NE(error_of({region("red", 0, 0, 39, 19)}).find("20x20"), std::string::npos);
     EXPECT_NE(error_of({region("blue", 0, 0, 19, 19)}).find("no picture"), std::string::npos);
     EXPECT_EQ(error_of({region("red", 0, 0, 19, 19), region("red", 20, 0, 39, 19)}), "") << "touching is fine";

@@ -18,9 +18,10 @@ namespace {
 class SpriteFile : public ::testing::Test {
 protected:
     std::string write(const std::string& text) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("artgen_sprites_" + std::to_string(::getpid()) + "_" + std::to_string(count_++) + ".txt"))
-                                     .string();
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("artgen_sprites_" + std::to_string(::getpid()) + "_" + std::to_string(count_++) + ".txt"))
+                .string();
         std::ofstream(path) << text;
         paths_.push_back(path);
         return path;

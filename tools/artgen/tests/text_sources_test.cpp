@@ -18,7 +18,8 @@ namespace {
 
 std::string temp_file(const std::string& tag, const std::string& text) {
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("artgen_" + tag + "_" + std::to_string(::getpid()) + ".txt")).string();
+        (std::filesystem::temp_directory_path() / ("artgen_" + tag + "_" + std::to_string(::getpid()) + ".txt"))
+            .string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

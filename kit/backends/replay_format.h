@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A session's recording: the header, then one line for every value the
+// backend handed the kit, in the order it handed them, the text
+// gzip-compressed in the file (docs/replay-format.md).
+// Writing a line and reading it back gives the same value to the bit.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "kit/backend.h"
+
+inline constexpr int kReplayFormatVersion = 2;
+// The oldest version still read: version 1 had no clock steps (T lines).
+inline constexpr int kOldestReplayFormatVersion = 1;
+inline constexpr std::string_view kReplayMagic = "ostmere-replay";
+// Far above an hour's play (about 1 MB), far below what would strain the machine.
+inline constexpr std::size_t kMaxReplayBytes = 256u * 1024 * 1024;
+
+struct ReplayHeader {
+    std::string program;          // "ostmere", "kestrin"
+    std::string program_version;  // "0.1.0"
+    std::string pack_checksum;    // 16 hex digits of the data pack's bytes
+    bool has_start_save = false;  // a saved game lay in the folder at the start
+    std::string start_save;       // its bytes
+};
+
+// What one line holds. The letters are the lines' first words.
+enum class ReplayKind : char {
+    Clock = 't',           // monotonic_seconds
+    TimeOfDay = 'c',       // seconds_since_midnight
+    NoEvent = 'e',         // next_event found nothing
+    Event = 'v',           // next_event handed an event (written as m, d, u, k, q or r)
+    WaitEnded = 'w',       // a wait returned
+    KeyWaitEnded = 'K',    // the text-mode key wait returned
+    Display = 'a',         // display_available
+    Mice = 'n',            // mouse_count
+    Joysticks = 'j',       // joystick_count
+    GraphicsOpened = 'g',  // open_graphics
+    Sound = 's',           // sound_available
+    Terminal = 'i',        // console_is_terminal
+    DisplayFailure = 'f',  // display_failure
+    MessageBox = 'b',      // show_message_box
+    Mark = '=',            // a mark of how the program stands
+    End = 'x',             // the session ended in order
+};
+
+struct ReplayRecord {
+    ReplayKind kind = ReplayKind::NoEvent;
+    int line = 0;         // in the file, from 1
+    double number = 0.0;  // Clock, TimeOfDay; 0/1 or a count for the yes/no and count kinds
+    KitEvent event;       // Event
+    std::string text;     // DisplayFailure, Mark
+};
+
+struct Replay {
+    ReplayHeader header;
+    std::vector<ReplayRecord> records;
+    bool ended_in_order = false;  // the last record is End
+};
+
+// ---- writing: each returns one whole line with its newline ----------------
+std::string replay_header_text(const ReplayHeader& header);
+std::string replay_clock_line(ReplayKind kind, double seconds);  // Clock; TimeOfDay as the float it is
+
+// The monotonic clock of a real machine counts whole nanoseconds; such a
+// reading is written as its step from the reading before ("T 10698": 10698
+// ns later), a few digits where the whole reading takes fifteen. The writer
+// and the reader each keep the last whole-nanosecond reading.
+struct ReplayClockSteps {
+    long long last_ns = -1;  // none yet
+};
+std::string replay_clock_line(double seconds, ReplayClockSteps& steps);  // Clock, as a step where it can be
+std::string replay_event_line(const KitEvent& event);
+std::string replay_value_line(ReplayKind kind, long long value);       // the yes/no and count kinds
+std::string replay_text_line(ReplayKind kind, std::string_view text);  // DisplayFailure, Mark
+std::string replay_bare_line(ReplayKind kind);                         // NoEvent, WaitEnded, KeyWaitEnded, End
+
+// ---- reading ----------------------------------------------------------------
+// The whole file, or why it cannot be replayed: "line 12: ..." naming the
+// first line that is not what a recording holds. A last line without its
+// newline is a write the session did not finish (it was killed): it is left
+// out, as are the passes it would have begun.
+std::variant<Replay, std::string> read_replay(std::string_view text);
+
+// The recording's text from the file's bytes: gzip-compressed as the
+// recorder writes it (a stream cut short gives what came before the cut), or
+// plain text as it is. False with `why` ("line 12: ...", the last whole line
+// before the damage) when the compressed data is damaged or unpacks to more
+// than any recording.
+bool replay_text(std::string_view bytes, std::string& text, std::string& why);
+
+// The note's names and values, in order ("year 1 week 3" -> {year,1},{week,3});
+// empty when it is not name-value pairs.
+std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note);
+
+// FNV-1a over bytes: the data pack's checksum and the colony's hash.
+std::uint64_t fnv1a_64(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
+std::string hex64(std::uint64_t value);

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A program's run recorded to a file, or a recorded run replayed: the same
+// for the game and the help viewer. The program itself never knows.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "kit/backend.h"
+#include "lifecycle/datapack/data_pack.h"
+#include "options/command_line.h"
+
+inline constexpr OptionSpec kSessionOptionSpecs[] = {
+    {"--record", "FILE", "play as usual and record the session to FILE"},
+    {"--replay", "FILE", "replay a recorded session without a window, at full speed"},
+    {"--window", "", "with --replay: watch it in a window at the recorded pace (Escape stops)"},
+    {"--saved-game-to", "PATH", "with --replay: copy the replay's last OSTMERE.SAV to PATH"},
+};
+
+struct SessionOptions {
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    std::optional<std::string> saved_game_to;
+    bool window = false;
+    std::string pack = kDataPackFile;  // the data pack a replay runs with
+};
+
+// The session options from a parsed command line, or why they do not go together.
+std::variant<SessionOptions, std::string> session_options(const CommandLine& line);
+
+struct SessionProgram {
+    std::string_view name;                 // "ostmere"
+    std::function<int()> run;              // start to end on the kit's backend; the exit status
+    std::function<void()> shut_down;       // after a replay stopped midway: text mode, working files gone
+    std::function<std::string()> ending;   // how a run that returned ended ("the player left")
+    std::function<std::string()> figures;  // what the end shows ("colony hash 0123..."), "" for nothing
+    bool plays_weeks = true;               // the summary counts the weeks (the marks)
+};
+
+// Runs the program over `real`, every value it hands the kit written to `path`.
+int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path);
+
+// Replays `options.replay` in a scratch folder with the data pack
+// `options.pack` (the current folder's); in `window` (null: none, full
+// speed) when options.window.
+int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window);
