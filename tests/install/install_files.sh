@@ -37,9 +37,16 @@ for file in lib/games/ostmere/ostmere lib/games/ostmere/kestrin lib/games/ostmer
     [ -x "$root/$file" ] || fail "$file is not an installed program"
 done
 [ ! -e "$root/bin" ] && [ ! -e "$root/lib/ostmere" ] || fail "the /usr prefix got the user layout"
-# The simulator plays from its install alone: its map beside it, no folder of the build in it.
+# The simulator plays from its install alone, with the island map installed
+# beside it, never the build's: a spoilt installed map is the one it refuses.
 (cd "$work" && "$root/games/ostmere-sim" --weeks 1 >"$work/sim.out") || fail "the installed simulator does not play: $(cat "$work/sim.out")"
-! grep -qaF "$build" "$root/lib/games/ostmere/ostmere-sim" || fail "the installed simulator names the build folder"
+cp "$root/share/games/ostmere/OSTMERE.MAP" "$work/map"
+echo "not a map" >"$root/share/games/ostmere/OSTMERE.MAP"
+if (cd "$work" && "$root/games/ostmere-sim" --weeks 1 >"$work/sim.out" 2>&1); then
+    fail "the installed simulator read another map than the installed one"
+fi
+grep -qF "$root/lib/games/ostmere/OSTMERE.MAP" "$work/sim.out" || fail "the simulator did not read the map beside it: $(cat "$work/sim.out")"
+cp "$work/map" "$root/share/games/ostmere/OSTMERE.MAP"
 [ ! -e "$root/share/lintian" ] && [ ! -e "$root/share/doc/ostmere/changelog.Debian.gz" ] || fail "a plain install has the Debian package's own files"
 cmp -s "$build/game/OSTMERE.QXD" "$root/share/games/ostmere/OSTMERE.QXD" || fail "the installed data pack is not the built one"
 cmp -s "$build/game/OSTMERE.QXD" "$root/lib/games/ostmere/OSTMERE.QXD" || fail "the launchers do not find the data pack beside the programs"
