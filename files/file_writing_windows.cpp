@@ -39,10 +39,10 @@ private:
 constexpr int kNameAttempts = 100;
 constexpr std::string_view kUniqueLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-// The target's name and six unique letters, as the temporaries on Linux are
-// named (the leftover sweep knows them by that).
+// The target's name, the marker and six unique letters, as the temporaries
+// on Linux are named (the leftover sweep knows them by that).
 std::string temporary_name(const std::string& target, std::mt19937& random) {
-    std::string name = target + ".";
+    std::string name = target + std::string(kTemporaryMarker);
     std::uniform_int_distribution<std::size_t> letter(0, kUniqueLetters.size() - 1);
     for (int i = 0; i < 6; ++i) name += kUniqueLetters[letter(random)];
     return name;
@@ -95,6 +95,62 @@ std::string refuse_not_a_file(const std::string& target) {
     bool exists = false;
     const unsigned type = type_under(wide_path(target), exists);
     return exists && type != 0 ? not_a_file_reason(type) : std::string();
+}
+
+namespace {
+
+// The folder part of a path ("." for a bare name) and its last name.
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place place_of(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? path.substr(0, 1) : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The volume and the file index of a folder, which name it however its path is spelt.
+bool folder_identity(const std::string& folder, BY_HANDLE_FILE_INFORMATION& info) {
+    const HANDLE handle =
+        ::CreateFileW(wide_path(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
+    ::CloseHandle(handle);
+    return known;
+}
+
+// The same name in the same folder; Windows' names are the same in any case.
+bool same_place(const std::string& a, const std::string& b) {
+    const Place one = place_of(a);
+    const Place other = place_of(b);
+    if (one.name.empty() || ::CompareStringOrdinal(wide_path(one.name).c_str(), -1, wide_path(other.name).c_str(), -1,
+                                                   TRUE) != CSTR_EQUAL) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return folder_identity(one.folder, first) && folder_identity(other.folder, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+}  // namespace
+
+std::string refuse_target(const std::string& target, std::span<const KeptFile> kept) {
+    if (std::string refused = refuse_not_a_file(target); !refused.empty()) return refused;
+    // A file the player made read-only is kept from being replaced behind her back.
+    const DWORD attributes = ::GetFileAttributesW(wide_path(target).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return "it is read-only";
+    }
+    for (const KeptFile& file : kept) {
+        if (same_place(target, file.path)) return file.why;
+    }
+    return {};
 }
 
 std::string stage_file(const std::string& target, std::string_view bytes, unsigned /*mode*/, StagedFile& staged) {
@@ -164,13 +220,9 @@ void discard_staged(StagedFile& staged) {
     staged.temporary.clear();
 }
 
-std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode) {
-    // A file the player made read-only is kept from being replaced behind her back.
-    const DWORD attributes = ::GetFileAttributesW(wide_path(target).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-        (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return "it is read-only";
-    }
+std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode,
+                         std::span<const KeptFile> kept) {
+    if (std::string refused = refuse_target(target, kept); !refused.empty()) return refused;
     const HeldSignals held;
     StagedFile staged;
     if (std::string reason = stage_file(target, bytes, mode, staged); !reason.empty()) return reason;

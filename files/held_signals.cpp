@@ -23,3 +23,10 @@ HeldSignals::~HeldSignals() {
     ::sigaction(SIGXFSZ, &saved_.previous_xfsz, nullptr);
     ::sigprocmask(SIG_SETMASK, &saved_.previous_mask, nullptr);
 }
+
+void ignore_file_size_signal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}

@@ -20,3 +20,8 @@ public:
 private:
     HeldSignalsState saved_;
 };
+
+// The first thing every program does: a write past the file-size limit
+// (ulimit -f) fails with EFBIG, as a full disk fails with ENOSPC, instead
+// of ending the program with SIGXFSZ.
+void ignore_file_size_signal();

@@ -9,3 +9,6 @@
 HeldSignals::HeldSignals() = default;
 
 HeldSignals::~HeldSignals() = default;
+
+// No file-size limit raises a signal on Windows: a write past one fails as a full disk does.
+void ignore_file_size_signal() {}

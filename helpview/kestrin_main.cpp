@@ -6,6 +6,7 @@
 #include <span>
 
 #include "assets/icons/window_icons.h"
+#include "files/held_signals.h"
 #include "helpview/viewer_run.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
@@ -36,7 +37,7 @@ int view(SdlBackend& backend, const SessionOptions& session) {
         [] { return std::string(); },
         false,
     };
-    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.record) return run_recorded(program, backend, *session.record, session.kept);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_viewer(viewer);
 }
@@ -44,8 +45,9 @@ int view(SdlBackend& backend, const SessionOptions& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    hold_end_signals();  // until the program can end the orderly way
-    attach_to_starting_console();
+    ignore_file_size_signal();     // a file-size limit is a full disk, not the end
+    hold_end_signals();            // until the program can end the orderly way
+    attach_to_starting_console();  // on Windows, the console it was started from
     const auto parsed = parse_command_line(kViewerOptions, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kViewerOptions, parsed); answered >= 0) {
         return answered;
@@ -55,13 +57,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrin: %s\n", error->c_str());
         return kCommandLineMisuse;
     }
-    SdlBackend backend("Ostmere Help", kestrin_window_icon());
-    // Started with a double-click there is no console to read why: a message box says it too.
-    if (const std::string why = enter_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+    // Only now, the command line answered and every path in it made absolute, is the game folder made.
+    if (const std::string why = settle_in_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
         std::fprintf(stderr, "kestrin: %s\n", why.c_str());
-        backend.show_message_box("Ostmere Help", "The game folder cannot be used: " + why);
         return 1;
     }
+    SdlBackend backend("Ostmere Help", kestrin_window_icon());
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.
     try {
         return view(backend, std::get<SessionOptions>(session));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/icons/window_icons.h"
+#include "files/held_signals.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
@@ -28,7 +29,7 @@ int play(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
     Game game;
     const SessionProgram program = game_session_program(game);
-    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.record) return run_recorded(program, backend, *session.record, session.kept);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_game(game);
 }
@@ -36,8 +37,9 @@ int play(SdlBackend& backend, const SessionOptions& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    hold_end_signals();  // until the program can end the orderly way
-    attach_to_starting_console();
+    ignore_file_size_signal();     // a file-size limit is a full disk, not the end
+    hold_end_signals();            // until the program can end the orderly way
+    attach_to_starting_console();  // on Windows, the console it was started from
     const auto parsed = parse_command_line(kSessionOptionSpecs, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kSessionOptionSpecs, parsed); answered >= 0) {
         return answered;
@@ -47,15 +49,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ostmere: %s\n", error->c_str());
         return kCommandLineMisuse;
     }
-    SdlBackend backend("Ostmere", ostmere_window_icon());
-    // Started with a double-click there is no console to read why: a message box says it too.
-    if (const std::string why = enter_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+    // Only now, the command line answered and every path in it made absolute, is the game folder made.
+    if (const std::string why = settle_in_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
         std::fprintf(stderr, "ostmere: %s\n", why.c_str());
-        backend.show_message_box("Ostmere", "The game folder cannot be used: " + why);
         return 1;
     }
     // Nothing thrown may end the program unexplained (memory exhausted, say):
     // it ends as a fatal error does, in text mode with a message.
+    SdlBackend backend("Ostmere", ostmere_window_icon());
     try {
         return play(backend, std::get<SessionOptions>(session));
     } catch (const std::exception& error) {

@@ -21,8 +21,9 @@ mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The picture fills the screen at the largest whole scale, centred; a region
-# of the game's 640x480 as a crop of the screenshot.
+# The picture fills the game's window (the whole screen, or a window of
+# its own where Wine gives no full screen) at the largest whole scale,
+# centred; a region of the game's 640x480 as a crop of the window's picture.
 region() {  # <shot> <x> <y> <w> <h>
     read -r width height < <(identify -format "%w %h\n" "$1")
     scale=$(( width / 640 < height / 480 ? width / 640 : height / 480 ))
@@ -32,8 +33,14 @@ region() {  # <shot> <x> <y> <w> <h>
 # first week passes; the women walk beside it.
 menu_of() { convert "$1" -crop "$(region "$1" 0 0 96 224)" +repage "$2"; }
 # Shows the week label's plate black with white letters (the first frame is up).
+game_window() { xdotool search --name '^Ostmere$' 2>/dev/null | tail -n 1; }
+shot_of_game() {  # <shot>
+    local window
+    window=$(game_window)
+    [ -n "$window" ] && import -window "$window" "$1" 2>/dev/null
+}
 first_frame_up() {  # <shot>
-    import -window root "$1" 2>/dev/null || return 1
+    shot_of_game "$1" || return 1
     local plate
     plate=$(region "$1" 20 180 61 14)
     [ "$(convert "$1" -crop "$plate" +repage -format %k info:)" -eq 2 ]
@@ -51,7 +58,7 @@ click_build() {  # the Build button at (48, 46) of the game's picture
     local shot=$1 at x y
     at=$(region "$shot" 48 46 1 1)
     x=${at#*+}; y=${x#*+}; x=${x%+*}
-    xdotool mousemove "$x" "$y" click 1
+    xdotool mousemove --window "$(game_window)" "$x" "$y" click 1
 }
 same_pixels() {  # <a> <b> -> the number of pixels that differ
     compare -metric AE "$1" "$2" null: 2>&1 || true
@@ -71,7 +78,7 @@ play() {  # <name> <title> <command...>: first frame, Build, Escape, Escape
     menu_of "$shots/$name-first.png" "$shots/$name-menu.png"
     click_build "$shots/$name-first.png"
     sleep 1
-    import -window root "$shots/$name-build.png"
+    shot_of_game "$shots/$name-build.png"
     escape_until_ended "$pid" "$title" || { echo "$name: Escape did not end it"; kill "$pid"; exit 1; }
     local status=0
     wait "$pid" || status=$?

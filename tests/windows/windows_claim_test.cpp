@@ -50,13 +50,13 @@ protected:
 };
 
 TEST_F(WindowsClaim, AloneItUnpacksClearsLeftoverTemporariesAndDeletesTheWorkingFilesAtItsEnd) {
-    write_bytes(folder.path() / "OSTMERE.SAV.Ab3dE9", "half a save");
-    std::filesystem::create_directory(folder.path() / "NEW-3.PCX.abcdef");  // a folder is someone else's
+    write_bytes(folder.path() / "OSTMERE.SAV.OSTMERE-TMP-Ab3dE9", "half a save");
+    std::filesystem::create_directory(folder.path() / "NEW-3.PCX.OSTMERE-TMP-abcdef");  // a folder is someone else's
     const DataPackResult claimed = claim_folder_and_unpack();
     ASSERT_TRUE(claimed.ok) << claimed.message;
     EXPECT_EQ(working_files_here(), 25);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "OSTMERE.SAV.Ab3dE9"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "NEW-3.PCX.abcdef"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "OSTMERE.SAV.OSTMERE-TMP-Ab3dE9"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "NEW-3.PCX.OSTMERE-TMP-abcdef"));
     EXPECT_TRUE(release_folder_claim());
     EXPECT_EQ(working_files_here(), 0);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "OSTMERE.QXD"));
@@ -65,10 +65,11 @@ TEST_F(WindowsClaim, AloneItUnpacksClearsLeftoverTemporariesAndDeletesTheWorking
 TEST_F(WindowsClaim, BesideARunningProgramItLeavesTheFilesToTheOneStillRunning) {
     const OtherProgram viewer(false);
     ASSERT_TRUE(viewer.locked());
-    write_bytes(folder.path() / "OSTMERE.SAV.Ab3dE9", "being written by the other program");
+    write_bytes(folder.path() / "OSTMERE.SAV.OSTMERE-TMP-Ab3dE9", "being written by the other program");
     const DataPackResult claimed = claim_folder_and_unpack();
     ASSERT_TRUE(claimed.ok) << claimed.message;
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "OSTMERE.SAV.Ab3dE9")) << "another program's temporary went";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "OSTMERE.SAV.OSTMERE-TMP-Ab3dE9"))
+        << "another program's temporary went";
     EXPECT_TRUE(release_folder_claim());
     EXPECT_EQ(working_files_here(), 25);
 }

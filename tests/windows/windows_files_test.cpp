@@ -120,8 +120,8 @@ TEST(WindowsWriter, AStagedFileLeftUncommittedIsGoneOnceDiscarded) {
     StagedFile staged;
     ASSERT_EQ(stage_file("OSTMERE.SAV", "bytes", 0644, staged), "");
     ASSERT_EQ(names_in(folder.path()).size(), 1u);
-    // The temporary's name: the target's and six letters, as on Linux.
-    EXPECT_EQ(names_in(folder.path())[0].size(), std::string("OSTMERE.SAV.abcdef").size());
+    // The temporary's name: the target's, the marker and six letters, as on Linux.
+    EXPECT_EQ(names_in(folder.path())[0].size(), std::string("OSTMERE.SAV.OSTMERE-TMP-abcdef").size());
     discard_staged(staged);
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
 }
