@@ -7,8 +7,9 @@
 //
 // The kit draws only into its pages in memory. What is on page 0 (and the
 // pointer over it) reaches the screen through the backend chosen with
-// kit_use_backend (kit/backend.h): the SDL window in the shipped programs,
-// the headless backend in tests.
+// kit_use_backend (kit/backend.h): the SDL window in the desktop programs,
+// the page's canvas in the browser, the headless backend in tests, and a
+// recording or a replay around any of them.
 
 #include <cstdint>
 #include <span>

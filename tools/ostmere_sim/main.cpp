@@ -14,12 +14,9 @@
 #include "colony/saved_game.h"
 #include "colony/weekly_turn.h"
 #include "files/held_signals.h"
+#include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/sim_options.h"
 #include "tools/ostmere_sim/study.h"
-
-#ifndef OSTMERE_DEFAULT_MAP
-#define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
-#endif
 
 namespace {
 
@@ -76,7 +73,7 @@ int run(int argc, char** argv) {
             return fail("cannot load the saved game: " + why);
         }
     } else {
-        const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
+        const std::string map_path = options.map.value_or(beside_program("OSTMERE.MAP"));
         TerrainMap map;
         if (const std::string why = read_island_map(map_path, map); !why.empty()) {
             return fail("cannot read the island map '" + map_path + "': " + why);

@@ -13,20 +13,15 @@
 #include "colony/saved_game.h"
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/study_charts.h"
 #include "tools/ostmere_sim/study_options.h"
 #include "tools/ostmere_sim/study_progress.h"
 #include "tools/ostmere_sim/study_report.h"
 #include "tools/ostmere_sim/study_runs.h"
 
-#ifndef OSTMERE_DEFAULT_MAP
-#define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
-#endif
 #ifndef OSTMERE_PYTHON3
 #define OSTMERE_PYTHON3 "python3"
-#endif
-#ifndef OSTMERE_STUDY_CHARTS
-#define OSTMERE_STUDY_CHARTS "tools/study_charts.py"
 #endif
 
 namespace {
@@ -41,12 +36,12 @@ constexpr std::size_t kMaxChartBytes = 64u << 20;  // far above any chart
 // The charts drawn from `csv` in a scratch folder of their own, then written
 // into `out` through the writer like every other output (a FIFO or a
 // folder at a chart's name is refused, a half-drawn chart never replaces one).
-std::string draw_charts_into(const std::filesystem::path& out, const std::string& csv) {
+std::string draw_charts_into(const std::filesystem::path& out, const std::string& csv, const std::string& script) {
     std::error_code error;
     std::string scratch = (std::filesystem::temp_directory_path(error) / "ostmere-charts-XXXXXX").string();
     if (error || ::mkdtemp(scratch.data()) == nullptr) return "there is no scratch folder to draw them in";
     std::string why = replace_file(scratch + "/runs.csv", csv, kFileMode);
-    if (why.empty()) why = draw_study_charts(OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, scratch);
+    if (why.empty()) why = draw_study_charts(OSTMERE_PYTHON3, script, scratch);
     for (const char* chart : kCharts) {
         if (!why.empty()) break;
         const FileRead drawn = read_regular_file(scratch + "/" + chart, kMaxChartBytes);
@@ -74,7 +69,7 @@ std::string prepare(const StudyOptions& options, StudyPlan& plan) {
         plan.from_saved = true;
         return "";
     }
-    const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
+    const std::string map_path = options.map.value_or(beside_program("OSTMERE.MAP"));
     if (const std::string why = read_island_map(map_path, plan.map); !why.empty()) {
         return "cannot read the island map '" + map_path + "': " + why;
     }
@@ -139,9 +134,10 @@ int run_study(int argc, char** argv) {
     std::fflush(stdout);
 
     if (options.charts) {
-        if (const std::string why = draw_charts_into(out, runs_csv(records)); !why.empty()) {
+        const std::string script = beside_program("study_charts.py");
+        if (const std::string why = draw_charts_into(out, runs_csv(records), script); !why.empty()) {
             std::fprintf(stderr, "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
-                         why.c_str(), OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out.c_str());
+                         why.c_str(), OSTMERE_PYTHON3, script.c_str(), options.out.c_str());
         } else {
             std::printf("charts: %s and %s\n", (out / "population.png").c_str(), (out / "stocks.png").c_str());
         }
