@@ -242,5 +242,7 @@ void kit_mark(std::string_view note);
 // What the screen shows (page 0 with the pointer when shown: kit_compose_frame,
 // kit/frame.h) as a PNG in the VGA palette.
 bool kit_save_png(const std::string& path);
+// The same, written through the file writer; empty, or why it was not written.
+std::string kit_write_png(const std::string& path);
 // Any page without the pointer.
 bool kit_save_page_png(int page, const std::string& path);
