@@ -83,7 +83,8 @@ std::optional<std::string> for_this_build(std::string_view text, const std::file
 KeptOutcome replay_on_desktop(const KeptCase& kept, const std::string& file) {
     SessionOptions options;
     options.replay = file;
-    options.saved_game_to = kReplaySave;
+    // The viewer saves nothing, and a replay asked to hand a saved game over must find one.
+    if (kept.program == KeptProgram::Game) options.saved_game_to = kReplaySave;
     std::filesystem::remove(kReplaySave);
     KeptOutcome outcome;
     outcome.pack = pack_checksum(kDataPackFile).value_or("");
