@@ -13,9 +13,9 @@
 #include <ostream>
 
 #include "kit/backends/replay_format.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/session/session_files.h"
 #include "tests/recordings/kept_replay.h"
-#include "tests/shell/game_folder.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
     // The plain text replayed, named as it was when the expectation was made.
     std::string file() const { return name() + ".txt"; }
 
-    GameFolder folder{"kept-" + std::string(GetParam().kept.name)};
+    KeptFolder folder{"kept-" + std::string(GetParam().kept.name)};
     KeptOutcome expected;
 };
 

@@ -9,8 +9,8 @@
 
 #include "colony/saved_game.h"
 #include "kit/backends/replay_format.h"
+#include "lifecycle/datapack/data_pack.h"
 #include "tests/recordings/kept_replay.h"
-#include "tests/shell/game_folder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int fail(const std::string& name, const std::string& why) {
 
 int make(const KeptCase& kept, const fs::path& into) {
     const std::string name(kept.name);
-    GameFolder folder{"record-" + name};
+    KeptFolder folder{"record-" + name};
     if (!folder.enter()) return fail(name, "no data pack built at " OSTMERE_PACK);
     HeadlessBackend backend;
     kept.script(backend);
