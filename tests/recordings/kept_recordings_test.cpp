@@ -16,6 +16,7 @@
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/session/session_files.h"
 #include "tests/recordings/kept_replay.h"
+#include "tests/shell/game_folder.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
     // The plain text replayed, named as it was when the expectation was made.
     std::string file() const { return name() + ".txt"; }
 
-    KeptFolder folder{"kept-" + std::string(GetParam().kept.name)};
+    ScratchGameFolder folder{"kept-" + std::string(GetParam().kept.name)};
     KeptOutcome expected;
 };
 

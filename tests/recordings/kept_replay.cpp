@@ -2,7 +2,6 @@
 #include "tests/recordings/kept_replay.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -43,26 +42,6 @@ std::string_view next_line(std::string_view text, std::size_t& at) {
 }
 
 }  // namespace
-
-KeptFolder::KeptFolder(const std::string& tag)
-    : folder_(std::filesystem::temp_directory_path() / ("ostmere-" + tag + "-" + std::to_string(::getpid()))) {}
-
-KeptFolder::~KeptFolder() {
-    if (earlier_.empty()) return;
-    std::error_code error;
-    std::filesystem::current_path(earlier_, error);
-    std::filesystem::remove_all(folder_, error);
-}
-
-bool KeptFolder::enter() {
-    if (!std::filesystem::exists(OSTMERE_PACK)) return false;
-    earlier_ = std::filesystem::current_path();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(OSTMERE_PACK, folder_ / kDataPackFile);
-    std::filesystem::current_path(folder_);
-    return true;
-}
 
 std::string read_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -11,23 +11,6 @@
 
 #include "tests/recordings/kept_cases.h"
 
-// A fresh temporary folder holding a copy of the built data pack, the current
-// folder for as long as it lives. (Its own name: the test helper GameFolder
-// shares its name with the data pack's GameFolder.)
-class KeptFolder {
-public:
-    explicit KeptFolder(const std::string& tag);
-    ~KeptFolder();
-    KeptFolder(const KeptFolder&) = delete;
-    KeptFolder& operator=(const KeptFolder&) = delete;
-    // False when no data pack was built.
-    bool enter();
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path earlier_;
-};
-
 struct KeptOutcome {
     int status = -1;
     std::string out, err;  // what the replay said

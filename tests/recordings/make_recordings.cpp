@@ -11,6 +11,7 @@
 #include "kit/backends/replay_format.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "tests/recordings/kept_replay.h"
+#include "tests/shell/game_folder.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int fail(const std::string& name, const std::string& why) {
 
 int make(const KeptCase& kept, const fs::path& into) {
     const std::string name(kept.name);
-    KeptFolder folder{"record-" + name};
+    ScratchGameFolder folder{"record-" + name};
     if (!folder.enter()) return fail(name, "no data pack built at " OSTMERE_PACK);
     HeadlessBackend backend;
     kept.script(backend);
