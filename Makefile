@@ -34,7 +34,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench
+.PHONY: play test bench build setup programs clean install uninstall package dist study recordings web web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
@@ -77,6 +77,11 @@ bench: build
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
 	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
+
+# The kept recordings under tests/recordings made again, when a change is
+# meant to alter a played game (docs/replay-format.md says when and why).
+recordings: build
+	"$$BUILD/bin/make-recordings" tests/recordings
 
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders
@@ -130,6 +135,7 @@ web-serve: web
 # Chromium, against the desktop build's picture.
 web-test: web
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
+	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/recording_tests" --gtest_filter='*InTheBrowserBuild*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 
