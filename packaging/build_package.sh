@@ -18,6 +18,7 @@ version=${name#ostmere-}
 
 rm -rf "$out"
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 cp "$tarball" "$out/ostmere_$version.orig.tar.gz"
 tar -xzf "$tarball" -C "$out"
 cd "$out/$name"
@@ -31,6 +32,8 @@ for path, pattern, line in (("debian/control", r"^Maintainer: .*$", "Maintainer:
     text = open(path, encoding="utf-8").read()
     open(path, "w", encoding="utf-8").write(re.sub(pattern, lambda _: line, text, count=1, flags=re.M))
 PY
+    # Now the Debian revision does change debian/: the override for a package without changes goes.
+    sed -i '/^ostmere source: no-debian-changes$/d' debian/source/lintian-overrides
 fi
 # The files' times are the changelog entry's: the same package wherever and whenever it is built.
 env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc
