@@ -13,6 +13,7 @@
 #include "colony/random.h"
 #include "colony/saved_game.h"
 #include "colony/weekly_turn.h"
+#include "files/held_signals.h"
 #include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/sim_options.h"
 #include "tools/ostmere_sim/study.h"
@@ -58,11 +59,10 @@ int run(int argc, char** argv) {
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
     if (options.help || options.version) {
-        std::fputs(options.help
-                       ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
-                       : (version_text(kSimText.program) + "\n").c_str(),
-                   stdout);
-        return 0;
+        return put_answer(kSimText.program, options.help ? "usage" : "version",
+                          options.help
+                              ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs)
+                              : version_text(kSimText.program) + "\n");
     }
 
     ColonyState state;
@@ -102,6 +102,7 @@ int run(int argc, char** argv) {
 // Nothing thrown may end the program unexplained: a failure the code did not
 // foresee (memory exhausted, say) still ends with one line and a status.
 int main(int argc, char** argv) {
+    ignore_file_size_signal();  // a file-size limit is a full disk, not the end
     try {
         if (argc > 1 && std::string(argv[1]) == "study") return run_study(argc - 1, argv + 1);
         return run(argc, argv);

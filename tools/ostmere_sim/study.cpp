@@ -64,14 +64,8 @@ int run_study(int argc, char** argv) {
     const auto parsed = parse_study_options(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(kBadInput, *error);
     const StudyOptions& options = std::get<StudyOptions>(parsed);
-    if (options.help) {
-        std::printf("%s\n", kStudyUsage);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%s\n", version_text("ostmere-sim").c_str());
-        return 0;
-    }
+    if (options.help) return put_answer("ostmere-sim", "usage", std::string(kStudyUsage) + "\n");
+    if (options.version) return put_answer("ostmere-sim", "version", version_text("ostmere-sim") + "\n");
 
     StudyPlan plan;
     plan.years = options.years;
