@@ -9,7 +9,8 @@
 #   CMake would skip as up to date) are refused, named, and left as they are;
 #   FORCE=1 replaces them, and the record then names files really written;
 # - every folder the install made is 0755 and every file 0644 or 0755;
-# - a second install over its own files needs no FORCE.
+# - a second install over its own files needs no FORCE;
+# - the installed launchers answer --version and write nothing in HOME.
 # Usage: install_prefix.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
@@ -62,4 +63,12 @@ odd=$(sed -n 's/^\(file\|folder\) //p' "$record" | tr '\n' '\0' |
 
 # 4. Its own files again, without FORCE.
 install PREFIX="$prefix" || fail "a second install over its own files failed: $(cat "$work/log")"
-echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077"
+
+# 5. The installed launchers answer --version without writing in HOME.
+mkdir "$work/home"
+for launcher in ostmere kestrin; do
+    version=$(HOME="$work/home" "$prefix/bin/$launcher" --version </dev/null 2>&1) || fail "$launcher --version failed: $version"
+    [ -n "$version" ] || fail "$launcher --version printed nothing"
+    [ -z "$(ls -A "$work/home")" ] || fail "$launcher --version wrote in HOME: $(find "$work/home")"
+done
+echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077; --version writes nothing"
