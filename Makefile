@@ -14,7 +14,10 @@ PREFIX     ?= $(HOME)/.local
 # the first two.
 BUILD_PACKAGES   := cmake make g++ pkg-config libsdl2-dev libx11-dev \
                     libarchive-dev libpng-dev zlib1g-dev console-setup-linux
-PACKAGE_PACKAGES := dpkg-dev debhelper git python3
+# (with what the package's own run of the suite needs: dpkg-buildpackage
+# asks for all of debian/control's Build-Depends even with nocheck)
+PACKAGE_PACKAGES := dpkg-dev debhelper git python3 libgtest-dev libgmock-dev \
+                    xvfb xauth xdotool x11-utils imagemagick python3-matplotlib
 TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
                     xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
                     appstream lintian python3-matplotlib
