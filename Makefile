@@ -99,10 +99,13 @@ uninstall:
 # `make dist`'s tarball by dpkg-buildpackage as a distribution builds them
 # (the .dsc, .changes, .buildinfo and ostmere_<version>-<revision>_amd64.deb),
 # the same byte for byte from the same sources. MAINTAINER="Name <address>"
-# puts a name on it in place of the placeholder.
+# puts a name on it in place of the placeholder; JOBS the parallel jobs,
+# unless DEB_BUILD_OPTIONS says parallel=.
 package:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 	$(MAKE) --no-print-directory dist
+	@case " $$DEB_BUILD_OPTIONS " in *" parallel="*) ;; *) DEB_BUILD_OPTIONS="$$DEB_BUILD_OPTIONS parallel=$(JOBS)" ;; esac; \
+	export DEB_BUILD_OPTIONS; echo "DEB_BUILD_OPTIONS=$$DEB_BUILD_OPTIONS"; \
 	packaging/build_package.sh "$$BUILD/ostmere-$(VERSION).tar.gz" "$$BUILD/package"
 
 # The source tarball $(BUILD)/ostmere-<version>.tar.gz: the files under

@@ -35,8 +35,10 @@ PY
     # Now the Debian revision does change debian/: the override for a package without changes goes.
     sed -i '/^ostmere source: no-debian-changes$/d' debian/source/lintian-overrides
 fi
-# The files' times are the changelog entry's: the same package wherever and whenever it is built.
-env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc
+# The files' times are the changelog entry's: the same package wherever and
+# whenever it is built. A make that runs this lends it nothing: the jobs
+# are DEB_BUILD_OPTIONS's parallel=.
+env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL dpkg-buildpackage -us -uc
 cd "$out"
 rm -rf "$name"
 ls "$out"

@@ -20,11 +20,13 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 umask 077
 record="$build/installed-files.txt"
-install() { make -s -C "$source" install BUILD="$build" "$@" >"$work/log" 2>&1; }
+# A make of its own: nothing of a make that runs the tests (its job server, its FORCE or DESTDIR).
+make_here() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u FORCE -u DESTDIR -u PREFIX make -s -C "$source" "$@"; }
+install() { make_here install BUILD="$build" "$@" >"$work/log" 2>&1; }
 
 # 1. A semicolon: one line, at once, nothing made.
 status=0
-timeout 60 make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$work/log" 2>&1 || status=$?
+timeout 60 env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$work/log" 2>&1 || status=$?
 [ "$status" != 0 ] && [ "$status" != 124 ] || fail "a prefix with ';' was not refused (status $status): $(cat "$work/log")"
 [ "$(grep -c . "$work/log")" = 1 ] && grep -q '";"' "$work/log" || fail "the refusal is not one line naming the ';': $(cat "$work/log")"
 [ ! -e "$work/semi;x" ] && [ ! -e "$work/semi" ] || fail "a refused prefix was made"
