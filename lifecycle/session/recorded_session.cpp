@@ -29,7 +29,8 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     }
     written = std::fclose(file) == 0 && written;
     const std::string figures = program.figures();
-    const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks " : std::string();
+    const std::string played =
+        program.plays_weeks ? std::to_string(weeks) + (weeks == 1 ? " week " : " weeks ") : std::string();
     std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", static_cast<int>(program.name.size()), program.name.data(),
                 played.c_str(), path.c_str(), written ? "" : " (not all of it: the file could not be written)",
                 program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());
