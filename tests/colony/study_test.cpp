@@ -318,4 +318,29 @@ TEST(StudyCharts, AreDrawnAtTheEndOfAStudy) {
     EXPECT_TRUE(read_rgba_png(folder.file("s/stocks.png"), stocks));
 }
 
+// The manual's "A good start" followed to the letter: every colony lives,
+// grows and wins, and no woman dies, so nothing the manual advises (and
+// nothing it fails to warn of) costs a child.
+TEST(Study, TheManualsFirstOrderKeepsEveryWomanAliveAndWins) {
+    TempFolder folder;
+    const Ran ran = study(folder, folder.file("s"),
+                          {"--runs", "6", "--years", "160", "--player", "manual", "--seed", "70", "--no-charts"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("won (500 women):     100.0% (6 of 6;"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("the first of food, water and clothes to run out: none ran out"), std::string::npos)
+        << ran.out;
+    const std::vector<std::string> lines = split(read_bytes(folder.file("s/runs.csv")), '\n');
+    long births = 0;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i], ',');
+        ASSERT_GT(fields.size(), 5u);
+        EXPECT_EQ(fields[5], "0") << "deaths in " << lines[i];
+        births += std::stol(fields[4]);
+        if (fields[2] == "5") {
+            EXPECT_GE(std::stol(fields[3]), 21) << "a daughter by the fifth year: " << lines[i];
+        }
+    }
+    EXPECT_GE(births, 6 * 480);
+}
+
 }  // namespace

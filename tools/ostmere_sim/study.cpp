@@ -38,7 +38,14 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
-std::string player_word(PlayerKind player) { return player == PlayerKind::Sensible ? "sensible" : "idle"; }
+std::string player_word(PlayerKind player) {
+    switch (player) {
+    case PlayerKind::Sensible: return "sensible";
+    case PlayerKind::Manual: return "manual";
+    case PlayerKind::Idle: break;
+    }
+    return "idle";
+}
 
 // The start of every run: the saved game, or the island for new games.
 std::string prepare(const StudyOptions& options, StudyPlan& plan) {
