@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"UnknownPlayer",
                 {"--runs", "1", "--years", "1", "--player", "lazy", "--out", "x"},
-                "--player needs one of idle, sensible, not 'lazy'"},
+                "--player needs one of idle, sensible, manual, not 'lazy'"},
         Refusal{"NoOut", {"--runs", "1", "--years", "1", "--player", "idle"}, "--out are needed"},
         Refusal{"NoRuns", {"--runs", "0", "--years", "1", "--player", "idle", "--out", "x"}, "--runs needs"},
         Refusal{"BirthRateAboveOne",
