@@ -71,7 +71,7 @@ bench: build
 # A thousand colonies of the sensible player, sixty years each, into
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
-	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
+	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 200 --player sensible --out $(BUILD)/study
 
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders

@@ -99,6 +99,19 @@ int run_study(int argc, char** argv) {
         return fail(kCannotWrite, "cannot make the folder '" + options.out + "': " + error.message());
     }
 
+    // An earlier study's charts would read as this one's if these were not drawn.
+    for (const char* name : {"population.png", "stocks.png"}) {
+        const std::filesystem::path stale = std::filesystem::path(options.out) / name;
+        std::error_code looked;
+        const auto kind = std::filesystem::symlink_status(stale, looked).type();
+        if (kind == std::filesystem::file_type::not_found) continue;
+        std::error_code removed;
+        if (kind != std::filesystem::file_type::regular || !std::filesystem::remove(stale, removed)) {
+            return fail(kCannotWrite, "cannot remove the earlier chart " + stale.string() +
+                                          (removed ? ": " + removed.message() : ": it is not a file"));
+        }
+    }
+
     StudyProgress progress;
     std::vector<RunRecord> records;
     {
