@@ -91,8 +91,10 @@ def same_path_note(axes, values_by_year, count):
     widest = spread(values_by_year)
     top = max((max(v) for v in values_by_year if v), default=0.0)
     if count > 1 and widest <= max(1.0, 0.01 * top):
-        axes.text(0.01, 0.80, "the %d runs differ by at most %g:\nthe bands lie under the line" % (count, widest),
-                  transform=axes.transAxes, ha="left", va="top", fontsize=8, color=MEDIAN)
+        said = ("all %d runs have the same population every year" % count if widest == 0 else
+                "the %d runs differ by at most %g women in any year" % (count, widest))
+        axes.text(0.02, 0.66, said + ":\nthe bands lie under the line", transform=axes.transAxes,
+                  ha="left", va="top", fontsize=9, color=MEDIAN)
 
 
 def main(argv):
