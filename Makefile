@@ -79,7 +79,7 @@ bench: build
 # A thousand colonies of the sensible player, sixty years each, into
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
-	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
+	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 200 --player sensible --out $(BUILD)/study
 
 # The kept recordings under tests/recordings made again, when a change is
 # meant to alter a played game (docs/replay-format.md says when and why).

@@ -57,7 +57,14 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
-std::string player_word(PlayerKind player) { return player == PlayerKind::Sensible ? "sensible" : "idle"; }
+std::string player_word(PlayerKind player) {
+    switch (player) {
+    case PlayerKind::Sensible: return "sensible";
+    case PlayerKind::Manual: return "manual";
+    case PlayerKind::Idle: break;
+    }
+    return "idle";
+}
 
 // The start of every run: the saved game, or the island for new games.
 std::string prepare(const StudyOptions& options, StudyPlan& plan) {
@@ -103,6 +110,19 @@ int run_study(int argc, char** argv) {
     std::filesystem::create_directories(options.out, error);
     if (error || !std::filesystem::is_directory(options.out)) {
         return fail(kCannotWrite, "cannot make the folder '" + options.out + "': " + error.message());
+    }
+
+    // An earlier study's charts would read as this one's if these were not drawn.
+    for (const char* name : {"population.png", "stocks.png"}) {
+        const std::filesystem::path stale = std::filesystem::path(options.out) / name;
+        std::error_code looked;
+        const auto kind = std::filesystem::symlink_status(stale, looked).type();
+        if (kind == std::filesystem::file_type::not_found) continue;
+        std::error_code removed;
+        if (kind != std::filesystem::file_type::regular || !std::filesystem::remove(stale, removed)) {
+            return fail(kCannotWrite, "cannot remove the earlier chart " + stale.string() +
+                                          (removed ? ": " + removed.message() : ": it is not a file"));
+        }
     }
 
     StudyProgress progress;
