@@ -59,16 +59,16 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
-std::variant<GameFolder, std::string> locate_game_folder() {
+std::variant<GamePlace, std::string> locate_game_folder() {
     const std::wstring base = local_app_data();
     if (base.empty()) return std::string("there is no local application data folder (LOCALAPPDATA) to play in.");
-    GameFolder place;
+    GamePlace place;
     place.folder = utf8_text(base + kFolderName);
     place.installed_pack = program_folder() + kDataPackFile;
     return place;
 }
 
-std::string enter_game_folder(const GameFolder& place) {
+std::string enter_game_folder(const GamePlace& place) {
     const std::wstring folder = wide_path(place.folder);
     if (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
         return "cannot make the game folder " + place.folder + ": " + windows_reason(::GetLastError()) + ".";
@@ -94,7 +94,7 @@ std::string enter_game_folder(const GameFolder& place) {
     return reason.empty() ? std::string() : "cannot put the data pack in " + at + ": " + reason + ".";
 }
 
-std::vector<KeptFile> game_folder_files(const GameFolder& place) {
+std::vector<KeptFile> game_folder_files(const GamePlace& place) {
     std::vector<KeptFile> kept;
     kept.push_back({place.folder + "\\" + kSavedGameName, "it is the game's saved game"});
     kept.push_back({place.folder + "\\" + kDataPackFile, "it is the game's data pack"});
@@ -104,7 +104,7 @@ std::vector<KeptFile> game_folder_files(const GameFolder& place) {
     return kept;
 }
 
-std::string replay_pack(const GameFolder& place) {
+std::string replay_pack(const GamePlace& place) {
     if (is_file(kDataPackFile)) return kDataPackFile;
     return place.installed_pack;
 }

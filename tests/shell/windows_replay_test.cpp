@@ -82,7 +82,7 @@ protected:
         return "WINEDEBUG=-all '" + wine + "' '" + (programs / program).string() + "' " + arguments;
     }
 
-    GameFolder folder{"windows-replay"};
+    ScratchGameFolder folder{"windows-replay"};
     fs::path programs;
     std::string wine;
     std::string recorded_hash, recorded_save;

@@ -14,6 +14,7 @@
 #include "files/file_reading.h"
 #include "files/file_writing.h"
 #include "tools/ostmere_sim/beside_program.h"
+#include "tools/ostmere_sim/scratch_folder.h"
 #include "tools/ostmere_sim/study_charts.h"
 #include "tools/ostmere_sim/study_options.h"
 #include "tools/ostmere_sim/study_progress.h"
@@ -38,8 +39,8 @@ constexpr std::size_t kMaxChartBytes = 64u << 20;  // far above any chart
 // folder at a chart's name is refused, a half-drawn chart never replaces one).
 std::string draw_charts_into(const std::filesystem::path& out, const std::string& csv, const std::string& script) {
     std::error_code error;
-    std::string scratch = (std::filesystem::temp_directory_path(error) / "ostmere-charts-XXXXXX").string();
-    if (error || ::mkdtemp(scratch.data()) == nullptr) return "there is no scratch folder to draw them in";
+    const std::string scratch = make_scratch_folder("ostmere-charts");
+    if (scratch.empty()) return "there is no scratch folder to draw them in";
     std::string why = replace_file(scratch + "/runs.csv", csv, kFileMode);
     if (why.empty()) why = draw_study_charts(OSTMERE_PYTHON3, script, scratch);
     for (const char* chart : kCharts) {
