@@ -19,6 +19,7 @@
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/recording_file.h"
 #include "screens/status_layout.h"
 #include "shell/game_run.h"
 #include "tests/colony/colony_fixtures.h"

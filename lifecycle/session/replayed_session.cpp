@@ -4,16 +4,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/saved_game_name.h"
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 
 namespace {
 
 constexpr int kReplayFailed = 1;
-constexpr const char* kSavedGame = "OSTMERE.SAV";
 
 int say(std::string_view program, const std::string& line) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), line.c_str());
@@ -48,19 +49,18 @@ private:
 
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window) {
     const std::string& path = *options.replay;
-    std::string why;
-    const auto text = read_whole_file(path, kMaxReplayBytes, why);
-    if (!text) return say(program.name, "cannot read the recording '" + path + "': " + why);
-    std::string unpacked;
-    if (!replay_text(*text, unpacked, why)) {
+    // Read through once before it starts, so a damaged line deep in the
+    // recording is refused before any of it is replayed.
+    ReplayHeader header;
+    {
+        RecordingFile file(path);
+        if (!file.error().empty())
+            return say(program.name, "cannot read the recording '" + path + "': " + file.error());
+    }
+    if (const std::string why = check_recording(path, header); !why.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed: " + why);
     }
-    const auto read = read_replay(unpacked);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        return say(program.name, "the recording '" + path + "' cannot be replayed: " + *error);
-    }
-    const Replay& replay = std::get<Replay>(read);
-    if (const std::string no = refusal(replay.header, program.name, options.pack); !no.empty()) {
+    if (const std::string no = refusal(header, program.name, options.pack); !no.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed here: " + no);
     }
     const std::filesystem::path save_to =
@@ -71,7 +71,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     std::error_code error;
     std::filesystem::copy_file(options.pack, scratch.path() / kDataPackFile, error);
     if (error) return say(program.name, "cannot copy the data pack to replay with: " + error.message());
-    if (replay.header.has_start_save && !write_file(scratch.path() / kSavedGame, replay.header.start_save)) {
+    if (header.has_start_save && !write_file(scratch.path() / kSavedGameFile, header.start_save)) {
         return say(program.name, "cannot write the saved game the session started with");
     }
 
@@ -80,8 +80,11 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     std::string ending;
     int weeks = 0;
     {
+        RecordingFile file(path);  // opened before the folder changes: the path may be relative
+        ReplayReader reader;
         InFolder in(scratch.path());
-        ReplayBackend replayer(replay, options.window ? window : nullptr, options.window);
+        ReplayBackend replayer(
+            reader, [&file](ReplayReader& r) { file.refill(r); }, options.window ? window : nullptr, options.window);
         kit_use_backend(replayer);
         try {
             status = program.run();
@@ -93,7 +96,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
             }
         } catch (const ReplayStop& stop) {
             program.shut_down();
-            diverged = stop.why == ReplayStop::Why::Diverged;
+            diverged = stop.why == ReplayStop::Why::Diverged || stop.why == ReplayStop::Why::Unreadable;
             ending = stop.message;
         }
         weeks = replayer.marks_passed();
@@ -103,8 +106,8 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         say(program.name, ending);
         status = kReplayFailed;
     }
-    if (!save_to.empty() && std::filesystem::exists(scratch.path() / kSavedGame)) {
-        std::filesystem::copy_file(scratch.path() / kSavedGame, save_to,
+    if (!save_to.empty() && std::filesystem::exists(scratch.path() / kSavedGameFile)) {
+        std::filesystem::copy_file(scratch.path() / kSavedGameFile, save_to,
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error)
             status = say(program.name, "cannot copy the saved game to '" + save_to.string() + "': " + error.message());
