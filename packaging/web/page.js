@@ -81,7 +81,7 @@
       }
       var link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      link.download = 'OSTMERE.SAV';
+      link.download = Module.savedGameName;
       document.body.appendChild(link);
       link.click();
       link.remove();

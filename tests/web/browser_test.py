@@ -209,6 +209,9 @@ def play_game(page, server, desktop, screenshots):
     page.b.wait_for("Module.readSavedGame && Module.readSavedGame()", timeout=10, what="the saved game")
     saved = page.saved_game()
     check(saved is not None and saved.count(b"\r\n") > 300, f"Save keeps OSTMERE.SAV in the browser ({len(saved or b'')} bytes)")
+    # The page's links name the file as the game does: the name comes from the program, not the page.
+    name = page.b.evaluate("Module.savedGameName")
+    check(name == "OSTMERE.SAV", f"the page knows the saved game's name from the game ({name!r})")
     page.park()
     page.escape()
     page.wait_picture(map_after(status), "the status screen to close")
