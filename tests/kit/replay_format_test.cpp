@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "kit/backends/replay_backend.h"
 #include "kit/backends/replay_format.h"
 #include "kit/backends/replay_reader.h"
 
@@ -207,6 +208,32 @@ TEST(ReplayReader, RefusesPastItsLimitsNamingTheLine) {
         for (long long i = 1; i < kMaxReplayRecordsPerSecond; ++i) text += "e\n";
         EXPECT_TRUE(paced.feed(text)) << paced.why();
         while (paced.has_record()) paced.pop();
+    }
+}
+
+// Text from the file reaches a terminal only escaped: an escape sequence in
+// a version field or a mark would retitle or clear it.
+TEST(ReplayReader, OutsideTextInItsMessagesIsEscaped) {
+    const auto version = read_replay("ostmere-replay 9\x1b]0;owned\x07\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(version));
+    const std::string& why = std::get<std::string>(version);
+    EXPECT_EQ(why.find('\x1b'), std::string::npos) << why;
+    EXPECT_NE(why.find("9\\x1b]0;owned\\x07"), std::string::npos) << why;
+
+    Replay replay;
+    ReplayRecord mark;
+    mark.kind = ReplayKind::Mark;
+    mark.line = 6;
+    mark.text = "year 1 week 2 rocks 5\x1b[2J";
+    replay.records.push_back(mark);
+    ReplayBackend backend(replay, nullptr, false);
+    try {
+        backend.mark("year 1 week 2 rocks 6");
+        FAIL() << "a differing mark passed";
+    } catch (const ReplayStop& stop) {
+        const std::string said = stop.what();
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+        EXPECT_NE(said.find("rocks 6, recorded 5\\x1b[2J"), std::string::npos) << said;
     }
 }
 
