@@ -49,6 +49,7 @@ ReplayBackend::ReplayBackend(const Replay& replay, KitBackend* shown, bool paced
 
 const ReplayRecord* ReplayBackend::peek() {
     if (held_ != nullptr) return next_ < held_->records.size() ? &held_->records[next_] : nullptr;
+    if (stopped_) return nullptr;
     while (!reader_->has_record() && !reader_->finished() && !reader_->failed()) refill_(*reader_);
     if (reader_->has_record()) return &reader_->front();
     if (reader_->failed()) stop(ReplayStop::Why::Unreadable, "the recording cannot be replayed: " + reader_->why());

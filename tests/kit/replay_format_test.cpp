@@ -237,4 +237,36 @@ TEST(ReplayReader, OutsideTextInItsMessagesIsEscaped) {
     }
 }
 
+// A replay asks for the records as it goes: the reader is refilled a piece
+// at a time, and a line found to be no record stops the replay there.
+TEST(ReplayReader, AReplayTakesTheRecordsAsItGoesAndStopsAtADamagedLine) {
+    const std::string text = kHeader + "a 1\nt 2.5\ne\nZ 3\n";
+    ReplayReader reader;
+    std::size_t at = 0;
+    int refills = 0;
+    ReplayBackend backend(
+        reader,
+        [&](ReplayReader& r) {
+            ++refills;
+            if (at >= text.size()) return r.finish();
+            r.feed(std::string_view(text).substr(at, 3));
+            at += 3;
+        },
+        nullptr, false);
+    EXPECT_TRUE(backend.display_available());
+    EXPECT_LT(at, text.size()) << "read no further than the first record";
+    EXPECT_EQ(backend.monotonic_seconds(), 2.5);
+    KitEvent event;
+    EXPECT_FALSE(backend.next_event(event));
+    try {
+        backend.next_event(event);
+        FAIL() << "a damaged line was replayed";
+    } catch (const ReplayStop& stop) {
+        EXPECT_EQ(stop.why, ReplayStop::Why::Unreadable);
+        EXPECT_EQ(std::string(stop.what()).rfind("the recording cannot be replayed: line 9: an unknown record", 0), 0u)
+            << stop.what();
+    }
+    EXPECT_GT(refills, 10);
+}
+
 }  // namespace
