@@ -65,7 +65,7 @@ const Case kCases[] = {
     {{"--fast=1"}, "", "unknown option '--fast' (see --help)"},
     {{"--rec", "a"}, "", "unknown option '--rec' (see --help)"},
     {{"--Record", "a"}, "", "unknown option '--Record' (see --help)"},
-    {{"--help=me"}, "", "unknown option '--help' (see --help)"},
+    {{"--help=me"}, "", "--help takes no value"},
     {{"-x"}, "", "unknown option '-x' (see --help)"},
     {{"-"}, "", "unknown option '-' (see --help)"},
     {{"--"}, "", "unknown option '--' (see --help)"},
