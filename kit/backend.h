@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The platform behind the kit: one narrow interface, two backends.
+// The platform behind the kit: one narrow interface, five backends.
 // SdlBackend (kit/sdl/sdl_backend.h) shows the picture in a real window and plays
-// the speaker through SDL audio; HeadlessBackend (kit/backends/headless_backend.h) runs
-// on a virtual clock with scripted input, for tests. The kit core (pages,
-// drawing, pointer, key queue, music parsing) is the same for both.
+// the speaker through SDL audio; WebBackend (kit/web/web_backend.h) does the same
+// on a web page's canvas; HeadlessBackend (kit/backends/headless_backend.h) runs
+// on a virtual clock with scripted input, for tests. RecordingBackend
+// (kit/backends/recording_backend.h) passes another backend's values through and
+// writes them down; ReplayBackend (kit/backends/replay_backend.h) gives them back.
+// The kit core (pages, drawing, pointer, key queue, music parsing) is the same
+// for all of them.
 
 #include <cstdint>
 #include <span>
@@ -91,6 +95,10 @@ public:
     // backend calls this at once, from wherever it noticed, and it does not
     // return. The kit gives it when it chooses the backend.
     virtual void set_display_lost_handler(void (* /*handler*/)()) {}
+
+    // Fast forward turned on (times > 1, the factor) or off (1): shown to the
+    // player where she looks (the window's title, a line under the picture).
+    virtual void show_fast_forward(int /*times*/) {}
 
     // A note of how the program stands ("year 1 week 3 population 20 ...
     // hash 1a2b3c4d": names and values): a recording keeps it, a replay

@@ -7,8 +7,9 @@
 //
 // The kit draws only into its pages in memory. What is on page 0 (and the
 // pointer over it) reaches the screen through the backend chosen with
-// kit_use_backend (kit/backend.h): the SDL window in the shipped programs,
-// the headless backend in tests.
+// kit_use_backend (kit/backend.h): the SDL window in the desktop programs,
+// the page's canvas in the browser, the headless backend in tests, and a
+// recording or a replay around any of them.
 
 #include <cstdint>
 #include <span>
@@ -178,6 +179,11 @@ inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 // last frame, then waits n sixtieths of a second (a moving pointer is
 // presented meanwhile).
 void kit_wait_retrace(int n);
+// Fast forward: from now on kit_wait_retrace waits n sixtieths of a second
+// divided by `times` (1: the normal pace), and the backend shows that it is
+// on (the window's title, a line on the page). Nothing else changes pace.
+void kit_set_fast_forward(int times);
+int kit_fast_forward();
 // Seconds since midnight, single precision: the time of day, which the
 // machine's owner or the network may set back or forward.
 float kit_clock();
@@ -241,5 +247,7 @@ void kit_mark(std::string_view note);
 // What the screen shows (page 0 with the pointer when shown: kit_compose_frame,
 // kit/frame.h) as a PNG in the VGA palette.
 bool kit_save_png(const std::string& path);
+// The same, written through the file writer; empty, or why it was not written.
+std::string kit_write_png(const std::string& path);
 // Any page without the pointer.
 bool kit_save_page_png(int page, const std::string& path);

@@ -9,8 +9,13 @@
 
 set(OSTMERE_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING
     "Preprocessor flags for every compile (CPPFLAGS when the build folder was first configured)")
-separate_arguments(ostmere_cppflags UNIX_COMMAND "${OSTMERE_CPPFLAGS}")
-add_compile_options(${ostmere_cppflags})
+# debhelper has already put them at the end of CFLAGS and CXXFLAGS: not twice.
+string(STRIP "${OSTMERE_CPPFLAGS}" cppflags)
+string(FIND " ${CMAKE_CXX_FLAGS} " " ${cppflags} " cppflags_given)
+if(cppflags_given EQUAL -1)
+    separate_arguments(ostmere_cppflags UNIX_COMMAND "${OSTMERE_CPPFLAGS}")
+    add_compile_options(${ostmere_cppflags})
+endif()
 
 set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 set(given_flags "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS} ${OSTMERE_CPPFLAGS}")
@@ -21,6 +26,8 @@ if(NOT given_flags MATCHES "-f(no-)?stack-protector")
     add_compile_options("$<${optimised}:-fstack-protector-strong>")
 endif()
 # The compiler applies the last matching map first: the build folder, which
-# may lie inside the source folder, comes last.
-add_compile_options("$<${optimised}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
-                    "$<${optimised}:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+# may lie inside the source folder, comes last. A distribution's build (type
+# None) is mapped too: dpkg-buildflags maps no folder whose path has a space.
+set(shipped "$<CONFIG:Release,RelWithDebInfo,MinSizeRel,None>")
+add_compile_options("$<${shipped}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
+                    "$<${shipped}:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")

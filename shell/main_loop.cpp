@@ -2,6 +2,7 @@
 // One pass of the game's main loop, the shut-down and the whole run.
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include "colony/colony_hash.h"
 #include "colony/weekly_turn.h"
@@ -51,6 +52,16 @@ void open_screen(Game& game, MenuAction action) {
     }
 }
 
+// F (no screen reads it) turns fast forward on and off: the week and the
+// retrace wait shrink together, so the colony plays the same weeks sooner.
+bool is_fast_forward_key(const std::string& key) { return key == "f" || key == "F"; }
+
+void toggle_fast_forward(Game& game) {
+    const int times = game.week_clock.times() == 1 ? kFastForwardTimes : 1;
+    game.week_clock.set_times(kit_monotonic_clock(), times);
+    kit_set_fast_forward(times);
+}
+
 // Window closed from any screen: the same orderly end as Escape, nothing saved.
 void end_on_window_close() { std::exit(shut_down()); }
 
@@ -63,7 +74,7 @@ PassOutcome main_loop_pass(Game& game) {
     if (state.first_birth_mark == 1) {
         state.first_birth_mark = 2;
         ScreenContext context = game.screen_context();
-        inspect_map_tile(context, -1, -1);
+        announce_first_birth(context);
     }
 
     // At most one turn a pass: time spent in a screen never adds up to more.
@@ -100,6 +111,7 @@ PassOutcome main_loop_pass(Game& game) {
     }
 
     game.last_key = kit_read_key();
+    if (is_fast_forward_key(game.last_key)) toggle_fast_forward(game);
     animate_walker(game.draw, game.life.walker, game.random);
     animate_wanderers(game.draw, game.life, state, game.random);
     kit_wait_retrace(kRetracesPerPass);

@@ -29,6 +29,10 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead) {
         {SDLK_q, KMOD_NUM, "q"},                 // Num Lock does not touch letters
         {SDLK_s, KMOD_LCTRL, ""},
         {SDLK_s, KMOD_LALT, ""},
+        {SDLK_f, KMOD_NONE, "f"},  // fast forward on the map
+        {SDLK_f, KMOD_LSHIFT, "F"},
+        {SDLK_f, KMOD_CAPS, "F"},
+        {SDLK_f, KMOD_LCTRL, ""},
         {SDLK_0, KMOD_NONE, "0"},
         {SDLK_7, KMOD_CAPS, "7"},
         {SDLK_1, KMOD_LSHIFT, ""},  // "!" on this layout: comes as text input
