@@ -85,7 +85,7 @@ a_folder() {
 }
 
 # The summary's ending and hash: "the player left; colony hash 0123...".
-ending_of() { sed -n 's/^ostmere: re[a-z]* [0-9]* weeks [a-z]* [^;]*; //p' "$1"; }
+ending_of() { sed -n 's/^ostmere: re[a-z]* [0-9]* weeks\{0,1\} [a-z]* [^;]*; //p' "$1"; }
 
 # The recording's last line: the end in order ("x"); or, when the window
 # closed (the window layer turns SIGTERM and SIGHUP into that), the close
