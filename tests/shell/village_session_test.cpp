@@ -152,7 +152,7 @@ protected:
         play();
     }
 
-    GameFolder folder{"village"};
+    ScratchGameFolder folder{"village"};
     HeadlessBackend backend;
     Game game;
 
