@@ -4,6 +4,8 @@
 // such as NUL or CON, or a pipe is refused), and read only up to the limit.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -90,4 +92,56 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes) {
     bytes.resize(filled);
     result.bytes = std::move(bytes);
     return result;
+}
+
+OutsideFile::OutsideFile(const std::string& path, std::size_t max_bytes) : max_bytes_(max_bytes) {
+    const HANDLE file =
+        ::CreateFileW(wide_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        missing_ = is_missing(error);
+        error_ = missing_ ? "it is missing" : "it cannot be opened: " + windows_reason(error);
+        return;
+    }
+    LARGE_INTEGER size{};
+    if (const unsigned type = windows_file_type(file); type != 0) {
+        error_ = not_a_file_reason(type);
+    } else if (!::GetFileSizeEx(file, &size)) {
+        error_ = "it cannot be read: " + windows_reason(::GetLastError());
+    } else if (size.QuadPart < 0 || static_cast<unsigned long long>(size.QuadPart) > max_bytes) {
+        error_ = too_large(max_bytes);
+    }
+    // The C library's descriptor owns the handle from here on.
+    fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
+    if (fd_ < 0) {
+        ::CloseHandle(file);
+        if (error_.empty()) error_ = "it cannot be opened";
+    }
+}
+
+OutsideFile::~OutsideFile() {
+    if (fd_ >= 0) ::_close(fd_);
+}
+
+bool OutsideFile::read_some(std::string& piece, std::size_t most) {
+    piece.clear();
+    if (!error_.empty()) return false;
+    // One byte past the limit is asked for, so a file that grew meanwhile is found out.
+    const std::size_t room = std::min({most, max_bytes_ + 1 - read_, std::size_t{1} << 30});
+    piece.resize(room);
+    const int got = ::_read(fd_, piece.data(), static_cast<unsigned>(piece.size()));
+    if (got < 0) {
+        error_ = "it cannot be read";
+        piece.clear();
+        return false;
+    }
+    piece.resize(static_cast<std::size_t>(got));
+    read_ += piece.size();
+    if (read_ > max_bytes_) {
+        error_ = too_large(max_bytes_);
+        piece.clear();
+        return false;
+    }
+    return got > 0;
 }

@@ -10,13 +10,14 @@
 #include "files/file_reading.h"
 #include "files/file_writing.h"
 #include "files/held_signals.h"
+#include "files/saved_game_name.h"
 #include "files/wide_path.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/datapack/game_folder.h"
 
 namespace {
 
-constexpr const char* kSavedGameName = "OSTMERE.SAV";
+constexpr const char* kSavedGameName = kSavedGameFile;
 constexpr const wchar_t* kFolderName = L"\\Ostmere";
 constexpr unsigned kPackMode = 0644;
 
