@@ -5,6 +5,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
@@ -122,7 +123,6 @@ dist:
 # The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
 # Debian's emcc runs its JavaScript helpers with whatever node the machine
 # has, and one that is not Debian's own finds them only through NODE_PATH.
-WEB_BUILD ?= build-web
 WEB_PORT  ?= 8640
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "files/saved_game_name.h"
 #include "kit/kit.h"
 #include "kit/web/web_backend.h"
 #include "shell/game_run.h"
@@ -28,7 +29,7 @@ int run_on_page() {
 }  // namespace
 
 int main() {
-    static WebBackend backend("Play again");  // outlives the page's last event
+    static WebBackend backend("Play again", kSavedGameFile);  // outlives the page's last event
     kit_use_backend(backend);
     const int status = run_on_page();
     backend.show_ended();

@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "files/file_reading.h"
+#include "files/saved_game_name.h"
 #include "kit/frame.h"
 #include "kit/sdl/tone_synth.h"
 #include "kit/vga_palette.h"
@@ -144,12 +145,6 @@ EM_BOOL on_fullscreen(int /*type*/, const EmscriptenFullscreenChangeEvent* /*cha
     return EM_FALSE;
 }
 
-std::string read_whole(const std::string& path, bool& found) {
-    std::ifstream in(path, std::ios::binary);
-    found = static_cast<bool>(in);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool write_whole(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -158,7 +153,7 @@ bool write_whole(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-WebBackend::WebBackend(std::string again_label)
+WebBackend::WebBackend(std::string again_label, std::string saved_game)
     : again_label_(std::move(again_label)),
       last_frame_(kFramePixels, 0),
       rgba_(kFramePixels, kRgbaPalette[0]),
@@ -167,7 +162,7 @@ WebBackend::WebBackend(std::string again_label)
     // file the programs write (working files, the saved game) could not be
     // read back: the usual 022 instead.
     ::umask(022);
-    page_mount_saves();
+    page_mount_saves(saved_game.c_str());
     measured_backend = this;
 }
 
@@ -358,12 +353,11 @@ void WebBackend::bell() {
 
 void WebBackend::saved_file_written(std::string_view name) {
     const std::string file(name);
-    bool found = false;
-    const std::string bytes = read_whole(file, found);
-    if (!found) {
+    const FileRead written = read_regular_file(file, kMaxSavedGameBytes);
+    if (!written.ok()) {
         return;
     }
-    if (!write_whole(kSavesFolder + file, bytes)) {
+    if (!write_whole(kSavesFolder + file, written.bytes)) {
         console_print_error_line("The saved game could not be kept in this browser.");
         return;
     }
@@ -373,14 +367,14 @@ void WebBackend::saved_file_written(std::string_view name) {
 void WebBackend::saved_file_wanted(std::string_view name) {
     const std::string file(name);
     page_sync_saves(1);
-    bool found = false;
-    const std::string bytes = read_whole(kSavesFolder + file, found);
-    // No lasting copy: no file either, so the game finds none, as on a fresh desktop.
-    if (!found) {
+    const FileRead kept = read_regular_file(kSavesFolder + file, kMaxSavedGameBytes);
+    // No lasting copy (or none the game could load): no file either, so the
+    // game finds none, as on a fresh desktop.
+    if (!kept.ok()) {
         std::remove(file.c_str());
         return;
     }
-    write_whole(file, bytes);
+    write_whole(file, kept.bytes);
 }
 
 // ---- console -----------------------------------------------------------------------------

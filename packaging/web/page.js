@@ -53,7 +53,7 @@
   }
   function showFastForward(times) {
     var pace = document.getElementById('pace');
-    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace (F or the button again to end it)' : '';
+    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace' : '';
   }
 
   // Browsers let a page sound only after the player has clicked or typed.
@@ -95,7 +95,7 @@
       }
       var link = document.createElement('a');
       link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      link.download = 'OSTMERE.SAV';
+      link.download = Module.savedGameName;
       document.body.appendChild(link);
       link.click();
       link.remove();
