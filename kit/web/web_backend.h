@@ -53,6 +53,7 @@ public:
     bool console_is_terminal() override;
     void console_wait_key() override;
     void console_print_error_line(std::string_view line) override;
+    void show_fast_forward(int times) override;
 
     // The program has ended: the page dims the last picture and offers its button.
     void show_ended();

@@ -43,6 +43,19 @@
     canvas.focus();
   });
 
+  // The fast forward button is the map's F key; the game says when it is on.
+  var fast = document.getElementById('fast');
+  if (fast) {
+    fast.addEventListener('click', function () {
+      document.dispatchEvent(new KeyboardEvent('keydown', {key: 'f'}));
+      canvas.focus();
+    });
+  }
+  function showFastForward(times) {
+    var pace = document.getElementById('pace');
+    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace (F or the button again to end it)' : '';
+  }
+
   // Browsers let a page sound only after the player has clicked or typed.
   function startSound() {
     var Audio = window.AudioContext || window.webkitAudioContext;
@@ -59,6 +72,7 @@
     consoleLine: showText,
     consoleClear: function () { text.textContent = ''; text.hidden = true; },
     toggleFullscreen: toggleFullscreen,
+    fastForward: showFastForward,
     programEnded: function (label) {
       body.classList.add('ended');
       var again = document.getElementById('again');

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 using namespace kit_web;
 
@@ -85,3 +87,62 @@ TEST(PagePoint, EmptyCanvasBoxGivesTheCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Ratio {
+    int num;
+    int den;  // screen pixels per CSS pixel: num / den
+};
+constexpr Ratio kRatios[] = {{1, 1}, {5, 4}, {3, 2}, {2, 1}, {9, 4}, {3, 1}};
+
+// The scale for a stage: the largest whole number of screen pixels per
+// picture pixel that fits it both ways, at least 1, worked in whole numbers.
+int whole_scale(int stage_width, int stage_height, Ratio r) {
+    const int across = stage_width * r.num / (r.den * kPictureWidth);
+    const int down = stage_height * r.num / (r.den * kPictureHeight);
+    return std::max(1, std::min(across, down));
+}
+
+}  // namespace
+
+// Every stage width and height up to past four times the picture, at each
+// screen density: the scale steps up exactly where a whole multiple fits.
+TEST(CanvasLayout, EveryStageSizeAtEveryDensity) {
+    for (const Ratio r : kRatios) {
+        const double ratio = static_cast<double>(r.num) / r.den;
+        for (int size = 0; size <= 2700; ++size) {
+            for (const auto& [width, height] : {std::pair{size, 100000}, std::pair{100000, size}}) {
+                const CanvasLayout layout = canvas_layout_for(width, height, ratio);
+                const int scale = whole_scale(width, height, r);
+                ASSERT_EQ(layout.scale, scale) << width << "x" << height << " at " << ratio;
+                ASSERT_DOUBLE_EQ(layout.css_width, kPictureWidth * scale / ratio) << width << " at " << ratio;
+                ASSERT_DOUBLE_EQ(layout.css_height, kPictureHeight * scale / ratio) << height << " at " << ratio;
+            }
+        }
+    }
+}
+
+// Every picture pixel at each layout: a point just inside either edge of
+// the pixel as shown maps to it, whatever the scale and density.
+TEST(PagePoint, EveryPicturePixelAtEveryLayout) {
+    constexpr double kLeft = 37.5;
+    constexpr double kTop = 12.0;
+    for (const Ratio r : kRatios) {
+        const double ratio = static_cast<double>(r.num) / r.den;
+        for (const int scale : {1, 2, 3, 5}) {
+            const double pixel = scale / ratio;  // CSS pixels per picture pixel
+            const double width = kPictureWidth * pixel;
+            const double height = kPictureHeight * pixel;
+            for (int x = 0; x < kPictureWidth; ++x) {
+                const int y = x * kPictureHeight / kPictureWidth;
+                for (const double inside : {0.02, 0.98}) {
+                    const PicturePoint got = picture_point_from_page(
+                        kLeft + (x + inside) * pixel, kTop + (y + inside) * pixel, kLeft, kTop, width, height);
+                    ASSERT_EQ(got, (PicturePoint{x, y}))
+                        << "pixel " << x << "," << y << " at scale " << scale << ", ratio " << ratio;
+                }
+            }
+        }
+    }
+}
