@@ -53,7 +53,7 @@
   }
   function showFastForward(times) {
     var pace = document.getElementById('pace');
-    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace (F or the button again to end it)' : '';
+    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace' : '';
   }
 
   // Browsers let a page sound only after the player has clicked or typed.

@@ -99,6 +99,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"after_the_end", kHeader + "x\nw\n", "line 7: records after the end"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// Every byte value in a key (alone and after code 0, as an extended key) and
+// in a text line reads back as it was written.
+TEST(ReplayFormat, EveryByteValueReadsBack) {
+    std::string text = kHeader;
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const char c = static_cast<char>(byte);
+        KitEvent key;
+        key.type = KitEvent::Type::Key;
+        key.key = std::string(1, c);
+        text += replay_event_line(key);
+        key.key = std::string{'\0', c};
+        text += replay_event_line(key);
+        text += replay_text_line(ReplayKind::DisplayFailure, std::string("a") + c + "\\" + c + "z");
+    }
+    const auto read = read_replay(text);
+    ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<std::string>(read);
+    const Replay& replay = std::get<Replay>(read);
+    ASSERT_EQ(replay.records.size(), 3u * 256u);
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const char c = static_cast<char>(byte);
+        const ReplayRecord* records = &replay.records[3 * byte];
+        EXPECT_EQ(records[0].event.key, std::string(1, c)) << "key byte " << byte;
+        EXPECT_EQ(records[1].event.key, (std::string{'\0', c})) << "extended key byte " << byte;
+        EXPECT_EQ(records[2].text, std::string("a") + c + "\\" + c + "z") << "text byte " << byte;
+    }
+}
+
 TEST(ReplayFormat, MarkFiguresArePairs) {
     const auto figures = mark_figures("year 3 week 12 population 19");
     ASSERT_EQ(figures.size(), 3u);

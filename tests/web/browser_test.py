@@ -246,6 +246,16 @@ def play_game(page, server, desktop, screenshots):
                         what="the chosen file taken")
     check(page.saved_game() == saved, "\"Open a saved game...\" puts the chosen file where Load reads it")
 
+    # The page's fast forward button is the map's F: the line under the picture says it is on, and goes.
+    page.b.evaluate("document.getElementById('fast').click()")
+    page.b.wait_for("document.getElementById('pace').textContent.includes('Fast forward')", timeout=10,
+                    what="the fast forward line")
+    page.b.screenshot(os.path.join(screenshots, "web-fast-forward.png"))
+    page.b.evaluate("document.getElementById('fast').click()")
+    page.b.wait_for("document.getElementById('pace').textContent === ''", timeout=10,
+                    what="the fast forward line to go")
+    check(True, "the fast forward button turns fast forward on and off, and the page says so")
+
     page.click(50, 158)  # Quit
     check_ended(page, "Play again")
 
