@@ -106,7 +106,7 @@ class Page:
 
     def pixels(self):
         text = self.b.evaluate("""(() => {
-            const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+            const data = Module.pictureCanvas.getContext('2d').getImageData(0, 0, 640, 480).data;
             let out = '';
             for (let i = 0; i < data.length; i += 0x8000)
                 out += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
