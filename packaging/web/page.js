@@ -142,9 +142,16 @@
 
   // The keys no screen has a button for, under the picture on touch screens only.
   var keys = document.getElementById('keys');
-  var touchScreen = ('ontouchstart' in window) || navigator.maxTouchPoints > 0;
-  if (keys && touchScreen) {
-    keys.hidden = false;
+  function showKeys() {
+    if (keys.hidden) {
+      keys.hidden = false;
+      window.dispatchEvent(new Event('resize'));  // the picture makes room for the bar
+    }
+  }
+  if (keys) {
+    if (('ontouchstart' in window) || navigator.maxTouchPoints > 0) showKeys();
+    // A screen that turns out to be touched (a laptop's, say) gets the bar then.
+    window.addEventListener('touchstart', showKeys, {capture: true, passive: true});
     keys.addEventListener('mousedown', function (event) { event.preventDefault(); });
     keys.addEventListener('click', function (event) {
       var key = event.target.closest('button');
@@ -228,7 +235,7 @@
       file.arrayBuffer().then(function (buffer) {
         var why = Module.openSavedGame(new Uint8Array(buffer));
         if (why) {
-          refused(why.split('/tmp/chosen.sav: ').join(''));
+          refused(why.replace(/^\/tmp\/chosen\.sav:? */, ''));
           return;
         }
         note(file.name + ' is the saved game now: Load it in the Status screen.', false);
