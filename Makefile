@@ -29,7 +29,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study web web-serve web-test web-bench
+.PHONY: play test bench build setup programs clean install uninstall package dist study web web-dist web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -101,26 +101,41 @@ WEB_BUILD ?= build-web
 WEB_PORT  ?= 8640
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 
-web: build
+# Only what the pages take from the desktop build is made there first: the
+# data pack and its unpacker, the kit's font and the icons.
+WEB_HOST  ?= 127.0.0.1
+web:
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
+	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	fi
+	cmake --build $(BUILD) --target ostmere_pack unpackdata ostmere_kit ostmere_icons -j $(JOBS)
 	@tools/setup/install-packages.sh emscripten
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD))
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
 
+# One archive of the site, to unpack anywhere on a static host (a sub-path works).
+web-dist: web
+	tar -C $(WEB_BUILD) --sort=name --mtime=@$(SOURCE_DATE_EPOCH) --owner=0 --group=0 --numeric-owner \
+	    --transform 's,^site,ostmere-web-$(VERSION),' -czf $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz site
+	@echo "The site's archive: $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz"
+
+# Compressed, as a host would serve it; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 web-serve: web
-	@echo "Ostmere in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+	@echo "Ostmere in the browser: http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 packaging/web/serve.py --bind $(WEB_HOST) --directory $(WEB_BUILD)/site --port $(WEB_PORT)
 
 # A desktop recording replayed by the browser build's game under node (the
 # same colony, the same saved game), then the pages played in a headless
 # Chromium, against the desktop build's picture.
-web-test: web
+web-test: build web
 	OSTMERE_WEB_BUILD=$(abspath $(WEB_BUILD)) $(BUILD)/bin/shell_tests --gtest_filter='WebReplay.*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 
 # The pages' size, start time, frame time and idle load.
-web-bench: web
+web-bench: build web
 	@tools/setup/install-packages.sh chromium
 	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
 

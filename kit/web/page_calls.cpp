@@ -39,7 +39,10 @@ EM_JS(void, page_put_rect, (const void* pixels, int x, int y, int width, int hei
     screen.imageSmoothingEnabled = false;
     screen.drawImage(Module.pictureCanvas, x, y, width, height, x * k, y * k, width * k, height * k);
     // When the first picture appeared, on the page's own clock (Performance API).
-    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
+    if (!Module.firstFrameAt) {
+        Module.firstFrameAt = performance.now();
+        if (Module.firstFrameShown) Module.firstFrameShown();
+    }
 });
 
 // The canvas's box on the page: left, top, width, height in CSS pixels.

@@ -41,9 +41,13 @@
     return;
   }
 
-  // Kept for offline play once visited; a new release's worker replaces the old files whole.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  // Kept for offline play once visited; a new release's worker replaces the
+  // old files whole. Asked for once the game shows, so that its copying does
+  // not slow the first visit's start.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    }
   }
 
   function toggleFullscreen() {
@@ -187,6 +191,7 @@
       again.focus();
     },
     savesReady: function () { showBringBack(); },
+    firstFrameShown: keepForOffline,
     setStatus: function () {}
   };
   showLook();
