@@ -9,20 +9,25 @@ JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
 
-# What builds the programs and the package, and what only the tests use:
-# `make install` and `make package` set up the first list alone.
-BUILD_PACKAGES := cmake make g++ pkg-config libsdl2-dev libx11-dev \
-                  libarchive-dev libpng-dev zlib1g-dev console-setup-linux \
-                  dpkg-dev file
-TEST_PACKAGES  := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-                  xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
-                  appstream lintian git python3-matplotlib
-VERSION := $(shell sed -n 's/^project.Ostmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-# The package's file times: the last commit's, as a release's tarball has them.
-ifeq ($(origin SOURCE_DATE_EPOCH),undefined)
-SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt)
+# What builds the programs, what builds the package besides, and what only
+# the tests use: `make install` sets up the first list alone, `make package`
+# the first two.
+BUILD_PACKAGES   := cmake make g++ pkg-config libsdl2-dev libx11-dev \
+                    libarchive-dev libpng-dev zlib1g-dev console-setup-linux
+PACKAGE_PACKAGES := dpkg-dev debhelper git python3
+TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
+                    xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
+                    appstream lintian python3-matplotlib
+# The release's version: debian/changelog's first entry's, without the revision.
+VERSION := $(shell sed -n '1s/^ostmere .\([0-9.]*\)-.*/\1/p' debian/changelog)
+export BUILD PREFIX DESTDIR FORCE GAME_HOME WEB_BUILD MAINTAINER
+# CMake keeps a list as text split at semicolons: it cannot hold such a
+# folder as one path. Refused before anything is built.
+ifneq ($(filter install,$(MAKECMDGOALS)),)
+ifneq ($(findstring ;,$(BUILD)$(PREFIX)$(DESTDIR)),)
+$(error a folder to install into cannot hold a ";", which CMake takes for a list's separator: PREFIX="$(PREFIX)" DESTDIR="$(DESTDIR)")
 endif
-export SOURCE_DATE_EPOCH
+endif
 
 # Tests that open a real window need a display; CI has none.
 ifeq ($(strip $(DISPLAY)),)
@@ -32,7 +37,7 @@ endif
 .PHONY: play test bench build setup programs clean install uninstall package dist study web web-dist web-serve web-test web-bench
 
 setup:
-	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
 
 # Everything, the tests and benchmarks too.
 build: setup
@@ -42,18 +47,18 @@ build: setup
 # The programs alone, without the tests or their tools. A build folder
 # configured already is used as it is: no package is set up then.
 programs:
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	@if [ ! -f "$(BUILD)/CMakeCache.txt" ]; then \
 	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	    cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
 	fi
-	cmake --build $(BUILD) --target ostmere_installables -j $(JOBS)
+	cmake --build "$(BUILD)" --target ostmere_installables -j $(JOBS)
 
 # The game runs in a folder of the player's own, so that a rebuild or
 # `make clean` never touches the saved game.
 play: programs
-	mkdir -p "$(GAME_HOME)"
-	cp $(BUILD)/game/OSTMERE.QXD "$(GAME_HOME)/"
-	cd "$(GAME_HOME)" && exec "$(abspath $(BUILD))/game/ostmere"
+	mkdir -p "$$GAME_HOME"
+	cp "$$BUILD/game/OSTMERE.QXD" "$$GAME_HOME/"
+	game=$$(cd "$$BUILD/game" && pwd) && cd "$$GAME_HOME" && exec "$$game/ostmere"
 
 test: build
 	cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
@@ -76,23 +81,32 @@ study: build
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders
 # made for it, are recorded for `make uninstall`, which removes exactly that.
+# A file there that no install of this build wrote is refused, unless FORCE=1.
+# The folders reach the recipes' shell as variables, never pasted into the
+# command, so that any character in them stays as it is; relative ones are
+# taken from this folder.
 install: programs
-	cmake -DBUILD="$(abspath $(BUILD))" -DPREFIX="$(abspath $(PREFIX))" \
-	      -DDESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" -P packaging/install.cmake
+	cmake -DBUILD="$$BUILD" -DPREFIX="$$PREFIX" -DDESTDIR="$$DESTDIR" -DFORCE="$$FORCE" \
+	      -P packaging/install.cmake
 
 uninstall:
-	cmake -DRECORD="$(abspath $(BUILD))/installed-files.txt" -P packaging/uninstall.cmake
+	cmake -DRECORD="$$BUILD/installed-files.txt" -P packaging/uninstall.cmake
 
-# The Debian package $(BUILD)/ostmere_<version>-<revision>_amd64.deb, in
-# Debian's games layout, the same byte for byte from the same sources.
-package: programs
-	cd $(BUILD) && cpack
+# The Debian source and binary packages in $(BUILD)/package/, built from
+# `make dist`'s tarball by dpkg-buildpackage as a distribution builds them
+# (the .dsc, .changes, .buildinfo and ostmere_<version>-<revision>_amd64.deb),
+# the same byte for byte from the same sources. MAINTAINER="Name <address>"
+# puts a name on it in place of the placeholder.
+package:
+	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
+	$(MAKE) --no-print-directory dist
+	packaging/build_package.sh "$$BUILD/ostmere-$(VERSION).tar.gz" "$$BUILD/package"
 
 # The source tarball $(BUILD)/ostmere-<version>.tar.gz: the files under
 # version control, as last committed, and nothing else.
 dist:
-	mkdir -p $(BUILD)
-	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o $(BUILD)/ostmere-$(VERSION).tar.gz HEAD
+	mkdir -p "$$BUILD"
+	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o "$$BUILD/ostmere-$(VERSION).tar.gz" HEAD
 
 # The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
 # Debian's emcc runs its JavaScript helpers with whatever node the machine
@@ -105,32 +119,33 @@ WEB_ENV   := NODE_PATH=/usr/share/nodejs
 # data pack and its unpacker, the kit's font and the icons.
 WEB_HOST  ?= 127.0.0.1
 web:
-	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	@if [ ! -f "$$BUILD/CMakeCache.txt" ]; then \
 	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	    cmake -S . -B "$$BUILD" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
 	fi
-	cmake --build $(BUILD) --target ostmere_pack unpackdata ostmere_kit ostmere_icons -j $(JOBS)
+	cmake --build "$$BUILD" --target ostmere_pack unpackdata ostmere_kit ostmere_icons -j $(JOBS)
 	@tools/setup/install-packages.sh emscripten
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD))
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)"
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
 
 # One archive of the site, to unpack anywhere on a static host (a sub-path works).
 web-dist: web
-	tar -C $(WEB_BUILD) --sort=name --mtime=@$(SOURCE_DATE_EPOCH) --owner=0 --group=0 --numeric-owner \
-	    --transform 's,^site,ostmere-web-$(VERSION),' -czf $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz site
+	stamp=$$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt) && \
+	tar -C "$$WEB_BUILD" --sort=name --mtime=@$$stamp --owner=0 --group=0 --numeric-owner \
+	    --transform 's,^site,ostmere-web-$(VERSION),' -cf - site | gzip -n > "$$WEB_BUILD/ostmere-web-$(VERSION).tar.gz"
 	@echo "The site's archive: $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz"
 
 # Compressed, as a host would serve it; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 web-serve: web
 	@echo "Ostmere in the browser: http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl+C stops)"
-	python3 packaging/web/serve.py --bind $(WEB_HOST) --directory $(WEB_BUILD)/site --port $(WEB_PORT)
+	python3 packaging/web/serve.py --bind "$(WEB_HOST)" --directory "$$WEB_BUILD/site" --port $(WEB_PORT)
 
 # A desktop recording replayed by the browser build's game under node (the
 # same colony, the same saved game), then the pages played in a headless
 # Chromium, against the desktop build's picture.
 web-test: build web
-	OSTMERE_WEB_BUILD=$(abspath $(WEB_BUILD)) $(BUILD)/bin/shell_tests --gtest_filter='WebReplay.*'
+	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The player's two orders as rules of the colony: giving a woman an
-// occupation and placing a building. The roster and the construction screen
-// call them (and add the tones, the advice and the drawing); a program
-// without a window gives the same orders with the same results.
+// Two of the player's orders as rules of the colony: giving a woman an
+// occupation and placing a building (the others: roster_sort.h,
+// setting_orders.h, advice_orders.h). The roster and the construction screen
+// call them (and add the tones and the drawing); a program without a window
+// gives the same orders with the same results.
 
 #include <cstdint>
 

@@ -56,20 +56,45 @@ mode_t current_umask() {
     return mask;
 }
 
-constexpr std::size_t kUniqueSuffix = 7;  // ".XXXXXX"
+constexpr std::string_view kUniqueLetters = "XXXXXX";  // what mkostemp fills in
 
-// The pattern of the fresh name beside `target`: the target's name and a
-// unique suffix, its name shortened when the two would be longer than a
-// name in this folder may be (a legal long name must still save).
+// The pattern of the fresh name beside `target`: the target's name, our
+// marker and a unique part, its name shortened when they would be longer
+// than a name in this folder may be (a legal long name must still save).
 std::string temporary_pattern(const std::string& target) {
     const std::size_t slash = target.rfind('/');
     const std::size_t base_at = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = target.substr(0, base_at);
     const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     const std::size_t name_max = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+    const std::size_t suffix = kTemporaryMarker.size() + kUniqueLetters.size();
     std::string base = target.substr(base_at);
-    if (base.size() + kUniqueSuffix > name_max && name_max > kUniqueSuffix) base.resize(name_max - kUniqueSuffix);
-    return folder + base + ".XXXXXX";
+    if (base.size() + suffix > name_max && name_max > suffix) base.resize(name_max - suffix);
+    return folder + base + std::string(kTemporaryMarker) + std::string(kUniqueLetters);
+}
+
+struct Place {
+    std::string folder;
+    std::string name;
+};
+
+Place place_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Whether the two paths name the same entry: the same name in the same
+// folder. A rename replaces that entry and nothing else (a link there is
+// replaced, not followed), so this is what decides what a write touches.
+bool same_place(const std::string& a, const std::string& b) {
+    const Place one = place_of(a);
+    const Place other = place_of(b);
+    if (one.name != other.name || one.name.empty()) return false;
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one.folder.c_str(), &first) == 0 && ::stat(other.folder.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace
@@ -119,7 +144,8 @@ void discard_staged(StagedFile& staged) {
     staged.temporary.clear();
 }
 
-std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode) {
+std::string refuse_target(const std::string& target, std::span<const KeptFile> kept) {
+    if (std::string refused = refuse_not_a_file(target); !refused.empty()) return refused;
     // A file the player made read-only is kept from being replaced behind her back.
     struct stat info {};
     // (The superuser may write anything, so a file without any write bit counts as read-only too.)
@@ -128,6 +154,15 @@ std::string replace_file(const std::string& target, std::string_view bytes, unsi
          (::access(target.c_str(), W_OK) != 0 && errno == EACCES))) {
         return "it is read-only";
     }
+    for (const KeptFile& file : kept) {
+        if (same_place(target, file.path)) return file.why;
+    }
+    return {};
+}
+
+std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode,
+                         std::span<const KeptFile> kept) {
+    if (std::string refused = refuse_target(target, kept); !refused.empty()) return refused;
     const HeldSignals held;
     StagedFile staged;
     if (std::string reason = stage_file(target, bytes, mode, staged); !reason.empty()) return reason;

@@ -6,8 +6,21 @@
 // the disk; only then is it renamed over the target. A failure removes the
 // fresh file and leaves the target as it was.
 
+#include <span>
 #include <string>
 #include <string_view>
+
+// What every fresh file's name holds between its target's name and its
+// unique part ("OSTMERE.SAV.OSTMERE-TMP-a1B2c3"): a name no person gives a
+// file, so that only our own leftovers are ever taken for leftovers.
+inline constexpr std::string_view kTemporaryMarker = ".OSTMERE-TMP-";
+
+// A file an output must never be written over, and why, as the end of a
+// sentence ("it is the game's saved game").
+struct KeptFile {
+    std::string path;
+    std::string why;
+};
 
 // A fresh file, written whole, waiting to be renamed over its target.
 struct StagedFile {
@@ -19,6 +32,12 @@ struct StagedFile {
 // neither a regular file nor a link ("it is a device, not a file"); empty
 // when nothing or a file or a link is there.
 std::string refuse_not_a_file(const std::string& target);
+
+// Why `target` may not be written at all: something other than a file is
+// there (refuse_not_a_file), a file the player made read-only ("it is
+// read-only"), or it names one of `kept` (the same name in the same folder,
+// however either is spelt). Empty when it may be written.
+std::string refuse_target(const std::string& target, std::span<const KeptFile> kept = {});
 
 // Writes `bytes` to a fresh file beside `target` with permissions `mode`
 // (less the umask); refused when `target` is something other than a file
@@ -33,7 +52,7 @@ std::string commit_staged(StagedFile& staged);
 // Removes a staged file that is not to be used.
 void discard_staged(StagedFile& staged);
 
-// stage_file then commit_staged, with every signal held meanwhile; also
-// refused ("it is read-only") when the target is a file this program may
-// not write (the player made it read-only), which is then left as it is.
-std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode);
+// refuse_target, then stage_file and commit_staged with every signal held
+// meanwhile. A refused target is left as it is.
+std::string replace_file(const std::string& target, std::string_view bytes, unsigned mode,
+                         std::span<const KeptFile> kept = {});

@@ -23,3 +23,10 @@ HeldSignals::~HeldSignals() {
     ::sigaction(SIGXFSZ, &previous_xfsz_, nullptr);
     ::sigprocmask(SIG_SETMASK, &previous_mask_, nullptr);
 }
+
+void ignore_file_size_signal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}

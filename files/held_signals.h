@@ -19,3 +19,8 @@ private:
     sigset_t previous_mask_{};
     struct sigaction previous_xfsz_ {};
 };
+
+// The first thing every program does: a write past the file-size limit
+// (ulimit -f) fails with EFBIG, as a full disk fails with ENOSPC, instead
+// of ending the program with SIGXFSZ.
+void ignore_file_size_signal();

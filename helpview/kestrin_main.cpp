@@ -6,6 +6,7 @@
 #include <span>
 
 #include "assets/icons/window_icons.h"
+#include "files/held_signals.h"
 #include "helpview/viewer_run.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
@@ -35,7 +36,7 @@ int view(SdlBackend& backend, const SessionOptions& session) {
         [] { return std::string(); },
         false,
     };
-    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.record) return run_recorded(program, backend, *session.record, session.kept);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_viewer(viewer);
 }
@@ -43,15 +44,21 @@ int view(SdlBackend& backend, const SessionOptions& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    hold_end_signals();  // until the program can end the orderly way
+    ignore_file_size_signal();  // a file-size limit is a full disk, not the end
+    hold_end_signals();         // until the program can end the orderly way
     const auto parsed = parse_command_line(kViewerOptions, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kViewerOptions, parsed); answered >= 0) {
         return answered;
     }
-    const auto session = session_options(std::get<CommandLine>(parsed));
+    auto session = session_options(std::get<CommandLine>(parsed));
     if (const auto* error = std::get_if<std::string>(&session)) {
         std::fprintf(stderr, "kestrin: %s\n", error->c_str());
         return kCommandLineMisuse;
+    }
+    // Only now, the command line answered and every path in it made absolute, is the game folder made.
+    if (const std::string why = settle_in_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+        std::fprintf(stderr, "kestrin: %s\n", why.c_str());
+        return 1;
     }
     SdlBackend backend("Ostmere Help", kestrin_window_icon());
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The platform behind the kit: one narrow interface, two backends.
+// The platform behind the kit: one narrow interface, five backends.
 // SdlBackend (kit/sdl/sdl_backend.h) shows the picture in a real window and plays
-// the speaker through SDL audio; HeadlessBackend (kit/backends/headless_backend.h) runs
-// on a virtual clock with scripted input, for tests. The kit core (pages,
-// drawing, pointer, key queue, music parsing) is the same for both.
+// the speaker through SDL audio; WebBackend (kit/web/web_backend.h) does the same
+// on a web page's canvas; HeadlessBackend (kit/backends/headless_backend.h) runs
+// on a virtual clock with scripted input, for tests. RecordingBackend
+// (kit/backends/recording_backend.h) passes another backend's values through and
+// writes them down; ReplayBackend (kit/backends/replay_backend.h) gives them back.
+// The kit core (pages, drawing, pointer, key queue, music parsing) is the same
+// for all of them.
 
 #include <cstdint>
 #include <span>

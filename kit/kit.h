@@ -7,8 +7,9 @@
 //
 // The kit draws only into its pages in memory. What is on page 0 (and the
 // pointer over it) reaches the screen through the backend chosen with
-// kit_use_backend (kit/backend.h): the SDL window in the shipped programs,
-// the headless backend in tests.
+// kit_use_backend (kit/backend.h): the SDL window in the desktop programs,
+// the page's canvas in the browser, the headless backend in tests, and a
+// recording or a replay around any of them.
 
 #include <cstdint>
 #include <span>
@@ -241,5 +242,7 @@ void kit_mark(std::string_view note);
 // What the screen shows (page 0 with the pointer when shown: kit_compose_frame,
 // kit/frame.h) as a PNG in the VGA palette.
 bool kit_save_png(const std::string& path);
+// The same, written through the file writer; empty, or why it was not written.
+std::string kit_write_png(const std::string& path);
 // Any page without the pointer.
 bool kit_save_page_png(int page, const std::string& path);

@@ -2,7 +2,11 @@
 #include "options/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #ifndef OSTMERE_VERSION
 #define OSTMERE_VERSION "unknown"
@@ -22,6 +26,20 @@ const OptionSpec* find_option(std::span<const OptionSpec> options, std::string_v
 
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
+// The path as meant where it was typed: relative to the current folder.
+std::string from_here(std::string_view value) {
+    if (value.empty() || value.starts_with('/')) return std::string(value);
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    return error ? std::string(value) : (here / value).string();
+}
+
+// Writes `text` to standard output and flushes it; false when any of it was lost.
+bool put_out(const std::string& text) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
+}
+
 }  // namespace
 
 bool CommandLine::has(std::string_view name) const {
@@ -40,19 +58,16 @@ std::variant<CommandLine, std::string> parse_command_line(std::span<const Option
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == kHelp.name || arg == "-h") {
-            line.help = true;
-            continue;
-        }
-        if (arg == kVersion.name) {
-            line.version = true;
-            continue;
-        }
         std::string_view name = arg;
         std::optional<std::string_view> value;
         if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
+        }
+        if (name == kHelp.name || name == kVersion.name || arg == "-h") {
+            if (value) return std::string(name) + " takes no value";
+            (name == kVersion.name ? line.version : line.help) = true;
+            continue;
         }
         const OptionSpec* option = find_option(options, name);
         if (option == nullptr) {
@@ -69,7 +84,7 @@ std::variant<CommandLine, std::string> parse_command_line(std::span<const Option
             if (i + 1 >= argc) return std::string(option->name) + " needs a value (see --help)";
             value = argv[++i];
         }
-        line.add(option->name, std::string(*value));
+        line.add(option->name, option->path ? from_here(*value) : std::string(*value));
     }
     return line;
 }
@@ -96,6 +111,14 @@ std::string usage_text(std::string_view program, std::string_view synopsis, std:
 
 std::string version_text(std::string_view program) { return std::string(program) + " " OSTMERE_VERSION; }
 
+int put_answer(std::string_view program, std::string_view what, const std::string& text) {
+    if (put_out(text)) return 0;
+    const int lost = errno;
+    std::fprintf(stderr, "%.*s: cannot write the %.*s: %s\n", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(what.size()), what.data(), std::strerror(lost));
+    return 1;
+}
+
 int answer_help_version_or_error(const ProgramText& text, std::span<const OptionSpec> options,
                                  const std::variant<CommandLine, std::string>& parsed) {
     if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -103,13 +126,8 @@ int answer_help_version_or_error(const ProgramText& text, std::span<const Option
         return kCommandLineMisuse;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
-    if (line.help) {
-        std::fputs(usage_text(text.program, text.synopsis, text.description, options).c_str(), stdout);
-        return 0;
-    }
-    if (line.version) {
-        std::printf("%s\n", version_text(text.program).c_str());
-        return 0;
-    }
-    return -1;
+    if (!line.help && !line.version) return -1;
+    const std::string answer = line.help ? usage_text(text.program, text.synopsis, text.description, options)
+                                         : version_text(text.program) + "\n";
+    return put_answer(text.program, line.help ? "usage" : "version", answer);
 }

@@ -2,7 +2,10 @@
 #pragma once
 // The command line of every program: long options ("--name VALUE" or
 // "--name=VALUE", and flags without a value), each given at most once, and no
-// other words. --help (also -h) and --version belong to every program.
+// other words. --help (also -h) and --version belong to every program. The
+// value of a path option is a file the user names where she typed it: it
+// is made absolute against the folder the program was started in, before
+// the program goes anywhere else.
 
 #include <optional>
 #include <span>
@@ -15,6 +18,7 @@ struct OptionSpec {
     std::string_view name;        // with its dashes: "--record"
     std::string_view value_name;  // "FILE"; empty for a flag
     std::string_view help;        // one line
+    bool path = false;            // the value names a file or folder
 };
 
 class CommandLine {
@@ -52,6 +56,8 @@ std::string version_text(std::string_view program);
 // What a program does with its parsed command line before anything else:
 // prints the usage or the version and gives 0, or prints the error on
 // standard error with a pointer to --help and gives 2; gives -1 to go on.
+// A usage or version that cannot be written whole (standard output full or
+// closed) is said on standard error and gives 1, as the standard tools do.
 struct ProgramText {
     std::string_view program;
     std::string_view synopsis;
@@ -59,5 +65,9 @@ struct ProgramText {
 };
 int answer_help_version_or_error(const ProgramText& text, std::span<const OptionSpec> options,
                                  const std::variant<CommandLine, std::string>& parsed);
+
+// Writes a usage or version `text` (`what`: "usage") to standard output:
+// 0, or 1 with the reason on standard error when it could not be written whole.
+int put_answer(std::string_view program, std::string_view what, const std::string& text);
 
 inline constexpr int kCommandLineMisuse = 2;

@@ -21,6 +21,8 @@ if(NOT given_flags MATCHES "-f(no-)?stack-protector")
     add_compile_options("$<${optimised}:-fstack-protector-strong>")
 endif()
 # The compiler applies the last matching map first: the build folder, which
-# may lie inside the source folder, comes last.
-add_compile_options("$<${optimised}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
-                    "$<${optimised}:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+# may lie inside the source folder, comes last. A distribution's build (type
+# None) is mapped too: dpkg-buildflags maps no folder whose path has a space.
+set(shipped "$<CONFIG:Release,RelWithDebInfo,MinSizeRel,None>")
+add_compile_options("$<${shipped}:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
+                    "$<${shipped}:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")

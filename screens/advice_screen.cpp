@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The advice screen: the hints for the advice collected since it was last
 // opened, or the welcome text when there is none; opening it uses them up.
+#include "colony/advice_orders.h"
 #include "kit/kit.h"
 #include "present/map_redraw.h"
 #include "present/panel_wait.h"
@@ -36,8 +37,7 @@ void advice_screen(ScreenContext& context) {
     set_active_page(ScreenPage::Shown);
     draw_bevel_panel(draw, kPanel.x1, kPanel.y1, kPanel.x2, kPanel.y2);
     put_ok_button(draw, kOkX, kOkY);
-    draw_advice(draw, context.state.advice_codes);
-    context.state.advice_codes.clear();
+    draw_advice(draw, take_advice(context.state));
     kit_mouse_show();
 
     wait_for_ok_or_key(draw, kOkX, kOkY);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/roster_screen.h"
 
+#include "colony/advice_orders.h"
 #include "colony/orders.h"
+#include "colony/roster_sort.h"
 #include "present/map_redraw.h"
 #include "present/panels.h"
 #include "present/pointer_input.h"
 #include "present/screen_page.h"
-#include "screens/roster_sort.h"
 #include "screens/roster_table.h"
 #include "screens/screens.h"
 
@@ -85,7 +86,7 @@ RosterPass roster_pass(ScreenContext& context, RosterList& list, std::string_vie
         if (!occupation_allowed(state, button.occupation)) {
             // No animation and the row stays: the tone and the advice are the answer.
             kit_play_music(kErrorTone);
-            state.advice_codes.push_back(button.advice_code);
+            note_advice(state, button.advice_code);
             return RosterPass::Stay;
         }
         press_small_button(draw, button.left, kOccupationTop);

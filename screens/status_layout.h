@@ -109,12 +109,6 @@ inline constexpr std::array<ControlArea, 7> kControls = {{
     {Control::BirthRateDown, {130, 228, 157, 256}, ButtonSize::Small, 130, 228},
 }};
 
-inline constexpr std::int16_t kSlowest = 1;
-inline constexpr std::int16_t kFastest = 60;
-inline constexpr float kBirthRateStep = 0.1f;
-inline constexpr float kBirthRateLowest = 0.0f;
-inline constexpr float kBirthRateHighest = 1.0f;
-
 // What the speaker plays when the game cannot be saved or loaded: A of octave 1.
 inline constexpr std::string_view kErrorTone = "O1A";
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/status_panel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "kit/kit.h"
@@ -65,16 +64,12 @@ namespace {
 void wipe(const Box& area) { kit_fill_box(kModeSet, panel_colour::kFace, area.x1, area.y1, area.x2, area.y2); }
 }  // namespace
 
-void step_speed(DrawContext& draw, ColonyState& state, int step) {
+void redraw_speed(DrawContext& draw, const ColonyState& state) {
     wipe(kSpeedValueArea);
-    state.speed = static_cast<std::int16_t>(std::clamp(state.speed + step, int{kSlowest}, int{kFastest}));
     draw_speed(draw, state);
 }
 
-void step_birth_rate(DrawContext& draw, ColonyState& state, float step) {
+void redraw_birth_rate(DrawContext& draw, const ColonyState& state) {
     wipe(kBirthRateValueArea);
-    // The sum stays in single precision, so the stored rate drifts as the player steps.
-    const float changed = state.birth_rate + step;
-    state.birth_rate = std::clamp(changed, kBirthRateLowest, kBirthRateHighest);
     draw_birth_rate(draw, state);
 }

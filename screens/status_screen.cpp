@@ -3,6 +3,7 @@
 // game and the birth rate with their buttons, and Save and Load.
 #include <string>
 
+#include "colony/setting_orders.h"
 #include "kit/kit.h"
 #include "present/map_redraw.h"
 #include "present/panels.h"
@@ -29,10 +30,16 @@ bool act(ScreenContext& context, Control control) {
     case Control::Ok: return false;
     case Control::Save: save_colony(context); return true;
     case Control::Load: load_colony(context); return false;
-    case Control::SpeedUp: step_speed(context.draw, context.state, 1); return true;
-    case Control::SpeedDown: step_speed(context.draw, context.state, -1); return true;
-    case Control::BirthRateUp: step_birth_rate(context.draw, context.state, kBirthRateStep); return true;
-    case Control::BirthRateDown: step_birth_rate(context.draw, context.state, -kBirthRateStep); return true;
+    case Control::SpeedUp:
+    case Control::SpeedDown:
+        step_speed(context.state, control == Control::SpeedUp ? 1 : -1);
+        redraw_speed(context.draw, context.state);
+        return true;
+    case Control::BirthRateUp:
+    case Control::BirthRateDown:
+        step_birth_rate(context.state, control == Control::BirthRateUp ? 1 : -1);
+        redraw_birth_rate(context.draw, context.state);
+        return true;
     }
     return true;
 }

@@ -75,7 +75,9 @@ InspectionContent tree_content(const ColonyState& state, int column, int row) {
     return content;
 }
 
-InspectionContent announcement() {
+}  // namespace
+
+InspectionContent first_birth_content() {
     InspectionContent content;
     int row = kAnnouncementFirstRow;
     for (const std::string_view line : kAnnouncement) {
@@ -83,8 +85,6 @@ InspectionContent announcement() {
     }
     return content;
 }
-
-}  // namespace
 
 int building_slot_on_tile(const ColonyState& state, BuildingKind kind, int column, int row) {
     for (int slot = 1; slot <= kMaxBuildings; ++slot) {
@@ -105,7 +105,6 @@ int tree_slot_on_tile(const ColonyState& state, int column, int row) {
 }
 
 InspectionContent inspection_content(const ColonyState& state, int column, int row) {
-    if (column == kAnnouncementColumn && row == kAnnouncementRow) return announcement();
     const char letter = state.map_rows.at(column, row);
     if (const Landmark* mark = landmark_for(letter)) return landmark(*mark);
     const int digit = letter - '0';

@@ -29,8 +29,11 @@ int building_slot_on_tile(const ColonyState& state, BuildingKind kind, int colum
 // The first tree slot 1..37 holding a tree on the tile, or 0.
 int tree_slot_on_tile(const ColonyState& state, int column, int row);
 
-// The panel's content for tile (column, row); (-1, -1) is the first-birth
-// announcement. Any other letter (forest ground, say) has nothing to tell:
+// The panel's content for tile (column, row). A letter without a landmark,
+// a building or a tree (forest ground, say) has nothing to tell:
 // the panel shows only its OK face. A building or tree letter with no record
 // behind it reads as open land.
 InspectionContent inspection_content(const ColonyState& state, int column, int row);
+
+// The panel's content announcing the colony's first birth.
+InspectionContent first_birth_content();

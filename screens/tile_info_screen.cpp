@@ -12,10 +12,11 @@
 #include "screens/tile_info_content.h"
 #include "screens/tile_info_texts.h"
 
-void inspect_map_tile(ScreenContext& context, std::int16_t column, std::int16_t row) {
+namespace {
+
+void show_inspection(ScreenContext& context, const InspectionContent& content) {
     using namespace inspection_layout;
     DrawContext& draw = context.draw;
-    const InspectionContent content = inspection_content(context.state, column, row);
 
     kit_mouse_hide();
     set_active_page(ScreenPage::Shown);
@@ -34,3 +35,11 @@ void inspect_map_tile(ScreenContext& context, std::int16_t column, std::int16_t 
     wait_for_ok_or_key(draw, kOkX, kOkY);
     restore_screen_rect(draw, context.state, 0, 0, kScreenWidth - 1, kScreenHeight - 1);
 }
+
+}  // namespace
+
+void inspect_map_tile(ScreenContext& context, std::int16_t column, std::int16_t row) {
+    show_inspection(context, inspection_content(context.state, column, row));
+}
+
+void announce_first_birth(ScreenContext& context) { show_inspection(context, first_birth_content()); }

@@ -80,8 +80,6 @@ inline constexpr std::string_view kFullGrown = "Full Grown";
 inline constexpr std::string_view kBirds = "Birds : ";
 
 // The colony's first birth, shown once when the weekly turn has recorded it.
-inline constexpr int kAnnouncementColumn = -1;
-inline constexpr int kAnnouncementRow = -1;
 inline constexpr std::array<std::string_view, 2> kAnnouncement = {"Amazing!  There has been", "a virgin birth!"};
 inline constexpr int kAnnouncementTextColumn = 11;
 inline constexpr int kAnnouncementFirstRow = 13;

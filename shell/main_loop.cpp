@@ -63,7 +63,7 @@ PassOutcome main_loop_pass(Game& game) {
     if (state.first_birth_mark == 1) {
         state.first_birth_mark = 2;
         ScreenContext context = game.screen_context();
-        inspect_map_tile(context, -1, -1);
+        announce_first_birth(context);
     }
 
     // At most one turn a pass: time spent in a screen never adds up to more.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/icons/window_icons.h"
+#include "files/held_signals.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
@@ -27,7 +28,7 @@ int play(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
     Game game;
     const SessionProgram program = game_session_program(game);
-    if (session.record) return run_recorded(program, backend, *session.record);
+    if (session.record) return run_recorded(program, backend, *session.record, session.kept);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_game(game);
 }
@@ -35,15 +36,21 @@ int play(SdlBackend& backend, const SessionOptions& session) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    hold_end_signals();  // until the program can end the orderly way
+    ignore_file_size_signal();  // a file-size limit is a full disk, not the end
+    hold_end_signals();         // until the program can end the orderly way
     const auto parsed = parse_command_line(kSessionOptionSpecs, argc, argv);
     if (const int answered = answer_help_version_or_error(kText, kSessionOptionSpecs, parsed); answered >= 0) {
         return answered;
     }
-    const auto session = session_options(std::get<CommandLine>(parsed));
+    auto session = session_options(std::get<CommandLine>(parsed));
     if (const auto* error = std::get_if<std::string>(&session)) {
         std::fprintf(stderr, "ostmere: %s\n", error->c_str());
         return kCommandLineMisuse;
+    }
+    // Only now, the command line answered and every path in it made absolute, is the game folder made.
+    if (const std::string why = settle_in_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
+        std::fprintf(stderr, "ostmere: %s\n", why.c_str());
+        return 1;
     }
     // Nothing thrown may end the program unexplained (memory exhausted, say):
     // it ends as a fatal error does, in text mode with a message.

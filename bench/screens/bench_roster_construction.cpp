@@ -9,13 +9,13 @@
 
 #include "colony/colony_state.h"
 #include "colony/random.h"
+#include "colony/roster_sort.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/draw_context.h"
 #include "present/map_life.h"
 #include "screens/construction_placement.h"
 #include "screens/roster_screen.h"
-#include "screens/roster_sort.h"
 
 namespace {
 

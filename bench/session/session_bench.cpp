@@ -14,6 +14,7 @@
 
 #include "colony/founders.h"
 #include "colony/saved_game.h"
+#include "colony/setting_orders.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/backends/replay_backend.h"
@@ -85,7 +86,7 @@ const HourRecording& hour_recording() {
         backend.click(at, 50, 100);  // the Load closed the screen: open it again
         for (const auto& c : status_layout::kControls) {
             if (c.control != status_layout::Control::SpeedUp) continue;
-            for (int s = status_layout::kSlowest; s < status_layout::kFastest; ++s) {
+            for (int s = kSlowestSpeed; s < kFastestSpeed; ++s) {
                 backend.click(at += 0.2, (c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2);
             }
         }

@@ -98,6 +98,6 @@ bool replay_text(std::string_view bytes, std::string& text, std::string& why);
 // empty when it is not name-value pairs.
 std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note);
 
-// FNV-1a over bytes: the data pack's checksum and the colony's hash.
+// FNV-1a over bytes: the data pack's checksum (the colony hashes itself, colony/colony_hash.h).
 std::uint64_t fnv1a_64(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
 std::string hex64(std::uint64_t value);

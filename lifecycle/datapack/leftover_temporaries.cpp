@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "files/file_writing.h"
 #include "lifecycle/datapack/data_pack.h"
 
 namespace {
@@ -21,10 +22,13 @@ constexpr bool is_unique_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// Only "TARGET.OSTMERE-TMP-" and six letters: a player's "OSTMERE.SAV.backup" is hers.
 bool is_temporary_of(std::string_view name, std::string_view target) {
-    if (name.size() != target.size() + 1 + kUniqueLetters) return false;
-    if (!name.starts_with(target) || name[target.size()] != '.') return false;
-    for (const char c : name.substr(target.size() + 1)) {
+    if (name.size() != target.size() + kTemporaryMarker.size() + kUniqueLetters) return false;
+    if (!name.starts_with(target) || name.substr(target.size(), kTemporaryMarker.size()) != kTemporaryMarker) {
+        return false;
+    }
+    for (const char c : name.substr(target.size() + kTemporaryMarker.size())) {
         if (!is_unique_letter(c)) return false;
     }
     return true;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Temporary files of our own naming: a file written whole goes first to
-// "NAME.XXXXXX" beside its target (six letters or digits), and a program
-// killed outright meanwhile leaves it behind.
+// "NAME.OSTMERE-TMP-XXXXXX" beside its target (our marker, then six letters
+// or digits), and a program killed outright meanwhile leaves it behind.
 
 #include <string_view>
 

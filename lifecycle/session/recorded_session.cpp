@@ -1,37 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the program with every value from its backend written down.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
+#include "files/held_signals.h"
+#include "files/streamed_file.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 
-int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        std::fprintf(stderr, "%.*s: cannot write the recording '%s': %s\n", static_cast<int>(program.name.size()),
-                     program.name.data(), path.c_str(), std::strerror(errno));
-        return 1;
-    }
+namespace {
+
+constexpr unsigned kRecordingMode = 0644;
+
+}  // namespace
+
+int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path,
+                 std::span<const KeptFile> kept) {
+    const int name_size = static_cast<int>(program.name.size());
+    StreamedFile file;
+    // The header is read from the folder before the recording may replace anything there.
+    const ReplayHeader header = session_header(program.name);
     int status = 0;
     int weeks = 0;
     bool written = false;
+    std::string why;
     {
-        RecordingBackend recorder(real, file, session_header(program.name));
-        kit_use_backend(recorder);
+        std::optional<RecordingBackend> recorder;
+        {
+            // Begun, its header written and put under its name with no signal let in meanwhile.
+            const HeldSignals held;
+            if (std::string refused = file.open(path, kRecordingMode, kept); !refused.empty()) {
+                std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(), path.c_str(),
+                             refused.c_str());
+                return 1;
+            }
+            recorder.emplace(real, file.stream(), header);
+            why = file.publish();
+        }
+        kit_use_backend(*recorder);
         status = program.run();
-        weeks = recorder.marks();
-        written = recorder.writing();
-        kit_forget_backend(recorder);
+        weeks = recorder->marks();
+        written = recorder->writing();
+        kit_forget_backend(*recorder);
     }
-    written = std::fclose(file) == 0 && written;
+    if (const std::string closed = file.close(); why.empty()) why = closed;
+    if (why.empty() && !written) why = "the file could not be written";
     const std::string figures = program.figures();
     const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks " : std::string();
-    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", static_cast<int>(program.name.size()), program.name.data(),
-                played.c_str(), path.c_str(), written ? "" : " (not all of it: the file could not be written)",
-                program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());
-    return status;
+    const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
+    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(), path.c_str(),
+                short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());
+    return why.empty() ? status : (status != 0 ? status : 1);
 }

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "files/file_reading.h"
+#include "files/file_writing.h"
 
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
@@ -14,17 +18,20 @@ namespace {
 
 constexpr int kReplayFailed = 1;
 constexpr const char* kSavedGame = "OSTMERE.SAV";
+constexpr std::size_t kMaxSavedGameCopyBytes = 1u << 20;  // far above any saved game
 
 int say(std::string_view program, const std::string& line) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), line.c_str());
     return kReplayFailed;
 }
 
-bool write_file(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && whole;
+constexpr unsigned kFileMode = 0644;
+
+// What --saved-game-to may not replace: the game folder's own files, and the recording being replayed.
+std::vector<KeptFile> kept_from_the_copy(const SessionOptions& options) {
+    std::vector<KeptFile> kept = options.kept;
+    kept.push_back({*options.replay, "it is the recording being replayed"});
+    return kept;
 }
 
 // The current folder for as long as it lives, then the earlier one again.
@@ -63,16 +70,23 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     if (const std::string no = refusal(replay.header, program.name, options.pack); !no.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed here: " + no);
     }
-    const std::filesystem::path save_to =
-        options.saved_game_to ? std::filesystem::absolute(*options.saved_game_to) : std::filesystem::path();
+    const std::string save_to =
+        options.saved_game_to ? std::filesystem::absolute(*options.saved_game_to).string() : std::string();
+    const std::vector<KeptFile> kept = kept_from_the_copy(options);
+    // Refused before the replay runs, and checked again when the copy is written.
+    if (const std::string no = save_to.empty() ? std::string() : refuse_target(save_to, kept); !no.empty()) {
+        return say(program.name, "cannot copy the saved game to " + save_to + ": " + no);
+    }
 
     ScratchFolder scratch;
     if (!scratch.made()) return say(program.name, "cannot make a folder to replay in");
-    std::error_code error;
-    std::filesystem::copy_file(options.pack, scratch.path() / kDataPackFile, error);
-    if (error) return say(program.name, "cannot copy the data pack to replay with: " + error.message());
-    if (replay.header.has_start_save && !write_file(scratch.path() / kSavedGame, replay.header.start_save)) {
-        return say(program.name, "cannot write the saved game the session started with");
+    const FileRead pack = read_regular_file(options.pack, kMaxDataPackBytes);
+    std::string put =
+        pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode) : pack.error;
+    if (!put.empty()) return say(program.name, "cannot copy the data pack to replay with: " + put);
+    if (replay.header.has_start_save) {
+        put = replace_file((scratch.path() / kSavedGame).string(), replay.header.start_save, kFileMode);
+        if (!put.empty()) return say(program.name, "cannot write the saved game the session started with: " + put);
     }
 
     int status = 0;
@@ -103,11 +117,12 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         say(program.name, ending);
         status = kReplayFailed;
     }
-    if (!save_to.empty() && std::filesystem::exists(scratch.path() / kSavedGame)) {
-        std::filesystem::copy_file(scratch.path() / kSavedGame, save_to,
-                                   std::filesystem::copy_options::overwrite_existing, error);
-        if (error)
-            status = say(program.name, "cannot copy the saved game to '" + save_to.string() + "': " + error.message());
+    if (!save_to.empty()) {
+        const FileRead saved = read_regular_file((scratch.path() / kSavedGame).string(), kMaxSavedGameCopyBytes);
+        const std::string why = saved.missing
+                                    ? "the session left no saved game"
+                                    : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
+        if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
     }
     const std::string figures = program.figures();
     const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks of " : std::string();

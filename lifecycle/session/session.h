@@ -5,19 +5,22 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "files/file_writing.h"
 #include "kit/backend.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "options/command_line.h"
 
 inline constexpr OptionSpec kSessionOptionSpecs[] = {
-    {"--record", "FILE", "play as usual and record the session to FILE"},
-    {"--replay", "FILE", "replay a recorded session without a window, at full speed"},
+    {"--record", "FILE", "play as usual and record the session to FILE", true},
+    {"--replay", "FILE", "replay a recorded session without a window, at full speed", true},
     {"--window", "", "with --replay: watch it in a window at the recorded pace (Escape stops)"},
-    {"--saved-game-to", "PATH", "with --replay: copy the replay's last OSTMERE.SAV to PATH"},
+    {"--saved-game-to", "PATH", "with --replay: copy the replay's last OSTMERE.SAV to PATH", true},
 };
 
 struct SessionOptions {
@@ -26,10 +29,18 @@ struct SessionOptions {
     std::optional<std::string> saved_game_to;
     bool window = false;
     std::string pack = kDataPackFile;  // the data pack a replay runs with
+    std::vector<KeptFile> kept;        // files no output may replace (the game folder's own)
 };
 
 // The session options from a parsed command line, or why they do not go together.
 std::variant<SessionOptions, std::string> session_options(const CommandLine& line);
+
+// Where the program is to run, once its command line is answered: a replay
+// stays where it was started (it runs in a scratch folder of its own) and
+// takes the data pack from there, or else the installed one or the one
+// beside the program; anything else goes to the game folder, made when
+// missing. Fills options.pack and options.kept; empty, or why not.
+std::string settle_in_game_folder(SessionOptions& options);
 
 struct SessionProgram {
     std::string_view name;                 // "ostmere"
@@ -40,10 +51,16 @@ struct SessionProgram {
     bool plays_weeks = true;               // the summary counts the weeks (the marks)
 };
 
-// Runs the program over `real`, every value it hands the kit written to `path`.
-int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path);
+// Runs the program over `real`, every value it hands the kit written to
+// `path`; refused before anything runs when `path` cannot be a recording
+// (one of `kept`, a FIFO, a folder, a read-only file). A recording that
+// could not be written whole is said at the end and gives status 1.
+int run_recorded(const SessionProgram& program, KitBackend& real, const std::string& path,
+                 std::span<const KeptFile> kept = {});
 
 // Replays `options.replay` in a scratch folder with the data pack
 // `options.pack` (the current folder's); in `window` (null: none, full
-// speed) when options.window.
+// speed) when options.window. The saved game it leaves is copied to
+// options.saved_game_to, never over the recording itself nor over one of
+// options.kept; a replay that leaves none to copy says so and gives 1.
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window);

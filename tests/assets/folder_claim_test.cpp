@@ -146,17 +146,28 @@ TEST_F(FolderClaim, AStartWaitsOnlyBrieflyForAnEndThatNeverComes) {
 }
 
 TEST_F(FolderClaim, AStartAloneClearsLeftoverTemporariesOfOurNaming) {
-    for (const char* name : {"OSTMERE.SAV.hx2PdX", "NEW-11.PCX.5RF7aR", "BACKGRND.PCX.000000"}) write_file(name, "x");
-    // Not ours: other names, other lengths, other letters, and a link.
-    for (const char* name : {"letter.txt", "OSTMERE.SAV.hx2Pd", "OSTMERE.SAV.hx2PdXY", "OSTMERE.SAV.hx-PdX",
-                             "OSTMERE.QXD.hx2PdX", "NOTOURS.PCX.5RF7aR"}) {
-        write_file(name, "keep");
+    for (const char* name :
+         {"OSTMERE.SAV.OSTMERE-TMP-hx2PdX", "NEW-11.PCX.OSTMERE-TMP-5RF7aR", "BACKGRND.PCX.OSTMERE-TMP-000000"}) {
+        write_file(name, "x");
     }
-    fs::create_symlink("letter.txt", "OCUL.TXT.abcdef");
+    // Not ours: a player's backups (six letters after the name too), other
+    // names, other lengths, other letters, the pack's copy, and a link.
+    const std::set<std::string> kept = {"letter.txt",
+                                        "OSTMERE.SAV.backup",
+                                        "OSTMERE.SAV.year10",
+                                        "OSTMERE.SAV.hx2PdX",
+                                        "NEW-11.PCX.5RF7aR",
+                                        "OSTMERE.SAV.OSTMERE-TMP-hx2Pd",
+                                        "OSTMERE.SAV.OSTMERE-TMP-hx2PdXY",
+                                        "OSTMERE.SAV.OSTMERE-TMP-hx-PdX",
+                                        "OSTMERE.QXD.OSTMERE-TMP-hx2PdX",
+                                        "NOTOURS.PCX.OSTMERE-TMP-5RF7aR"};
+    for (const std::string& name : kept) write_file(name, "keep");
+    fs::create_symlink("letter.txt", "OCUL.TXT.OSTMERE-TMP-abcdef");
     ASSERT_TRUE(claim_folder_and_unpack().ok);
     std::set<std::string> expected = unpacked();
-    expected.insert({"letter.txt", "OSTMERE.SAV.hx2Pd", "OSTMERE.SAV.hx2PdXY", "OSTMERE.SAV.hx-PdX",
-                     "OSTMERE.QXD.hx2PdX", "NOTOURS.PCX.5RF7aR", "OCUL.TXT.abcdef"});
+    expected.insert(kept.begin(), kept.end());
+    expected.insert("OCUL.TXT.OSTMERE-TMP-abcdef");
     EXPECT_EQ(folder_names(work_), expected);
     EXPECT_TRUE(release_folder_claim());
 }
@@ -165,9 +176,9 @@ TEST_F(FolderClaim, AStartAloneClearsLeftoverTemporariesOfOurNaming) {
 TEST_F(FolderClaim, AStartBesideAnotherProgramLeavesTemporariesAlone) {
     OtherProgram other;
     ASSERT_TRUE(other.claimed());
-    write_file("OSTMERE.SAV.hx2PdX", "being written");
+    write_file("OSTMERE.SAV.OSTMERE-TMP-hx2PdX", "being written");
     ASSERT_TRUE(claim_folder_and_unpack().ok);
-    EXPECT_TRUE(fs::exists("OSTMERE.SAV.hx2PdX"));
+    EXPECT_TRUE(fs::exists("OSTMERE.SAV.OSTMERE-TMP-hx2PdX"));
     EXPECT_TRUE(release_folder_claim());
     EXPECT_EQ(other.end(), 0);
 }

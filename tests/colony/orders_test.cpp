@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "colony/advice_orders.h"
 #include "colony/orders.h"
+#include "colony/setting_orders.h"
 #include "tests/colony/colony_fixtures.h"
 
 namespace {
@@ -203,6 +205,33 @@ TEST(PlacementOrderSlots, EachBuildingTakesTheNextSlot) {
     EXPECT_EQ(place_building(state, BuildingKind::Plant, 18, 5).slot, 4);
     EXPECT_EQ(state.built_fountains, 1);
     EXPECT_EQ(state.built_plants, 0);
+}
+
+// --- Settings and advice, as a player without a screen gives them -----------
+
+TEST(SettingOrders, SpeedAndBirthRateStepWithinTheirLimits) {
+    ColonyState state = empty_colony();
+    state.speed = 59;
+    step_speed(state, 5);
+    EXPECT_EQ(state.speed, kFastestSpeed);
+    step_speed(state, -100);
+    EXPECT_EQ(state.speed, kSlowestSpeed);
+    // From 1.0 three steps down, in single precision as the screen steps it.
+    for (int i = 0; i < 3; ++i) step_birth_rate(state, -1);
+    EXPECT_EQ(state.birth_rate, 1.0f - 0.1f - 0.1f - 0.1f);
+    for (int i = 0; i < 20; ++i) step_birth_rate(state, -1);
+    EXPECT_EQ(state.birth_rate, kLowestBirthRate);
+    step_birth_rate(state, 0);
+    EXPECT_EQ(state.birth_rate, kLowestBirthRate);
+}
+
+TEST(AdviceOrders, TakingTheAdviceGivesTheCodesInOrderAndUsesThemUp) {
+    ColonyState state = empty_colony();
+    note_advice(state, advice::kNoPlant);
+    note_advice(state, advice::kDoctors);
+    note_advice(state, advice::kNoPlant);
+    EXPECT_EQ(take_advice(state), "B7B");
+    EXPECT_EQ(take_advice(state), "");
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     }
     const HelpButton& thumb() const { return viewer->button_table[viewer_layout::kThumbButton]; }
 
-    GameFolder folder{"kestrin-navigation"};
+    ScratchGameFolder folder{"kestrin-navigation"};
     HeadlessBackend backend;
     std::unique_ptr<ViewerState> viewer = std::make_unique<ViewerState>();
 };

@@ -44,7 +44,7 @@ protected:
         viewer_loop_pass(*viewer);
     }
 
-    GameFolder folder{"kestrin-shots"};
+    ScratchGameFolder folder{"kestrin-shots"};
     HeadlessBackend backend;
     std::unique_ptr<ViewerState> viewer = std::make_unique<ViewerState>();
 };

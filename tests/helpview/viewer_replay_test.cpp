@@ -38,7 +38,7 @@ int centre_x(const viewer_layout::ButtonSpec& b) { return b.x + b.width / 2; }
 int centre_y(const viewer_layout::ButtonSpec& b) { return b.y + b.height / 2; }
 
 TEST(ViewerReplay, AReadingReplaysToTheSameFrames) {
-    GameFolder folder{"viewer-replay"};
+    ScratchGameFolder folder{"viewer-replay"};
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
     const std::string recording = (folder.path() / "reading.rec").string();
 

@@ -99,7 +99,7 @@ protected:
         kit_use_backend(backend);
     }
 
-    GameFolder folder{"kestrin-run"};
+    ScratchGameFolder folder{"kestrin-run"};
     HeadlessBackend backend;
     std::unique_ptr<ViewerState> viewer = std::make_unique<ViewerState>();
 };

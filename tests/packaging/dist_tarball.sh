@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-version=$(sed -n 's/^project(Ostmere VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+version=$(sed -n '1s/^ostmere (\([0-9.]*\)-.*/\1/p' "$source/debian/changelog")
 make -s -C "$source" dist BUILD="$work/out" >"$work/dist.log" 2>&1 || fail "make dist failed: $(cat "$work/dist.log")"
 tarball="$work/out/ostmere-$version.tar.gz"
 [ "$(ls "$work/out")" = "ostmere-$version.tar.gz" ] || fail "make dist wrote [$(ls "$work/out")]"

@@ -207,7 +207,7 @@ protected:
     // A time a little ahead, for scripting input after what was scripted before.
     double soon(double seconds) const { return backend.now() + seconds; }
 
-    GameFolder folder;
+    ScratchGameFolder folder;
     HeadlessBackend backend;
     WatchingBackend watcher{backend};
     Game game;

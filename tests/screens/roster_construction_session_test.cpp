@@ -125,7 +125,7 @@ protected:
         return true;
     }
 
-    GameFolder folder{"session"};
+    ScratchGameFolder folder{"session"};
     HeadlessBackend backend;
     ShotBackend shots{backend};
     Game game;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "colony/roster_sort.h"
 #include "screens/roster_screen.h"
-#include "screens/roster_sort.h"
 #include "tests/screens/roster_construction_fixture.h"
 
 namespace {

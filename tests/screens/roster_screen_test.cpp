@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "screens/roster_sort.h"
+#include "colony/roster_sort.h"
 #include "screens/screens.h"
 #include "tests/screens/roster_construction_fixture.h"
 

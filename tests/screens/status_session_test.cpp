@@ -53,7 +53,7 @@ private:
 };
 
 TEST(StatusSession, SavedSettingsAndColonyComeBackInANewRun) {
-    GameFolder folder("session");
+    ScratchGameFolder folder("session");
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
 
     HeadlessBackend first_backend;
@@ -109,7 +109,7 @@ TEST(StatusSession, SavedSettingsAndColonyComeBackInANewRun) {
 TEST(StatusSession, TheSecondStartAloneMakesAnotherColony) {
     // Without the load the second run's colony differs, so the test above
     // shows the load at work and not a repeated start.
-    GameFolder folder("session-fresh");
+    ScratchGameFolder folder("session-fresh");
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
     HeadlessBackend first_backend;
     kit_use_backend(first_backend);

@@ -47,7 +47,12 @@ protected:
         }
         backend.key(soon(0.5), "x");
         ScreenContext context = game.screen_context();
-        inspect_map_tile(context, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row));
+        // The table's tile (-1, -1) stands for the first-birth announcement.
+        if (column == -1 && row == -1) {
+            announce_first_birth(context);
+        } else {
+            inspect_map_tile(context, static_cast<std::int16_t>(column), static_cast<std::int16_t>(row));
+        }
         return seen_at_last_key();
     }
 
@@ -231,7 +236,7 @@ TEST_P(InspectionClosing, OnlyTheOkAreaOrAKeyCloses) {
     backend.click(soon(0.5), c.x, c.y, c.button);
     backend.key(key_at, "k");
     ScreenContext context = game.screen_context();
-    inspect_map_tile(context, -1, -1);
+    announce_first_birth(context);
     if (c.closes) {
         EXPECT_LT(backend.now(), key_at);
         EXPECT_EQ(backend.pending_events(), 1u);

@@ -3,7 +3,8 @@
 # --help, --version and an unknown option for every program, with no display
 # at all: usage or version on standard output with status 0, no window
 # tried; an unknown option named on standard error with a pointer to --help
-# and status 2.
+# and status 2; a value given to --help or --version is named, and a usage
+# or version that cannot be written is status 1 with the reason.
 set -u
 game_dir=$1
 tools_dir=$2
@@ -33,6 +34,23 @@ for program in "$game_dir/ostmere" "$game_dir/kestrin" "$tools_dir/ostmere-sim";
     [ $status -eq 2 ] || fail "$name with an unknown option: status $status"
     [ ! -s out ] || fail "$name with an unknown option printed on standard output"
     grep -qx "$name: unknown option '--colour-me-pink' (see --help)" err || fail "$name said: $(cat err)"
+    for word in --help --version; do
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$word=x" >out 2>err
+        status=$?
+        [ $status -eq 2 ] || fail "$name $word=x: status $status"
+        grep -qx "$name: $word takes no value" err || fail "$name $word=x said: $(cat err)"
+        # An answer that cannot be written is a failure with its reason, as the standard tools have it.
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$word" >/dev/full 2>err
+        status=$?
+        [ $status -eq 1 ] || fail "$name $word >/dev/full: status $status"
+        grep -q "^$name: cannot write the .*: No space left on device" err || fail "$name $word >/dev/full: $(cat err)"
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" "$word" >&- 2>err
+        status=$?
+        [ $status -eq 1 ] || fail "$name $word with standard output closed: status $status"
+        [ -s err ] || fail "$name $word with standard output closed said nothing"
+    done
+    rm -f err out
+
     # Nothing was unpacked: the folder is as it was.
     [ -z "$(ls)" ] || [ "$(ls)" = "$(printf 'err\nout')" ] || fail "$name left files: $(ls)"
 done

@@ -47,7 +47,7 @@ protected:
         return true;
     }
 
-    GameFolder folder{"first-year"};
+    ScratchGameFolder folder{"first-year"};
     HeadlessBackend backend;
     Game game;
     double t = 0;

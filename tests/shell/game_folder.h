@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game folder of its own for a test: a fresh temporary folder holding a copy
+// A game folder of its own for a test (not the programs' GameFolder, which says
+// where a program plays): a fresh temporary folder holding a copy
 // of the built data pack, made the current folder for the test's length.
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@
 
 #include "lifecycle/datapack/data_pack.h"
 
-class GameFolder {
+class ScratchGameFolder {
 public:
-    explicit GameFolder(const std::string& tag)
+    explicit ScratchGameFolder(const std::string& tag)
         : dir_(std::filesystem::temp_directory_path() / ("ostmere-" + tag + "-" + std::to_string(::getpid()))) {}
 
     // False when no pack was built (the caller skips).
@@ -28,7 +29,7 @@ public:
         return true;
     }
 
-    ~GameFolder() {
+    ~ScratchGameFolder() {
         if (old_dir_.empty()) return;
         std::filesystem::current_path(old_dir_);
         std::filesystem::remove_all(dir_);

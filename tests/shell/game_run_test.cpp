@@ -26,7 +26,7 @@ protected:
     }
     int page(int number, int x, int y) const { return kit_page_pixels(number)[y * kScreenWidth + x]; }
 
-    GameFolder folder{"run"};
+    ScratchGameFolder folder{"run"};
     HeadlessBackend backend;
     Game game;
 };

@@ -49,7 +49,7 @@ protected:
         while (backend.now() < at) ASSERT_TRUE(main_loop_pass(game).keep_running);
     }
 
-    GameFolder folder{"idle"};
+    ScratchGameFolder folder{"idle"};
     HeadlessBackend backend;
     Game game;
     std::vector<std::uint8_t> last_;

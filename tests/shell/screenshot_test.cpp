@@ -113,7 +113,7 @@ protected:
     }
     static std::string shot(const char* name) { return std::string(OSTMERE_SCREENSHOT_DIR) + "/" + name; }
 
-    GameFolder folder{"shots"};
+    ScratchGameFolder folder{"shots"};
     HeadlessBackend backend;
     Game game;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "colony/setting_orders.h"
 #include "kit/kit.h"
 #include "screens/construction_table.h"
 #include "screens/roster_table.h"
@@ -47,7 +48,7 @@ void script_session(HeadlessBackend& backend) {
     // The fastest weeks, and Save.
     at += 1.0;
     click(kMenuX, kStatusY);
-    for (int s = 30; s < status_layout::kFastest; ++s) click_in(control_area(status_layout::Control::SpeedUp), 0.2);
+    for (int s = 30; s < kFastestSpeed; ++s) click_in(control_area(status_layout::Control::SpeedUp), 0.2);
     click_in(control_area(status_layout::Control::Save));
     click_in(control_area(status_layout::Control::Ok));
     // The year turns after some fifty weeks of a second: its report ends on any key.

@@ -102,7 +102,7 @@ protected:
         };
     }
 
-    GameFolder folder{"replay"};
+    ScratchGameFolder folder{"replay"};
     std::filesystem::path recording;
     std::vector<std::uint64_t> recorded_frames;
     std::string said_out, said_err;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "colony/setting_orders.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
 #include "present/map_rebuild.h"
@@ -145,14 +146,13 @@ protected:
     void fastest_weeks() {
         click(kMenuX, kStatusY);
         const ClickArea up = control_area(status_layout::Control::SpeedUp);
-        for (int s = game.state.speed; s < status_layout::kFastest; ++s)
-            click((up.x1 + up.x2) / 2, (up.y1 + up.y2) / 2, 0.2);
+        for (int s = game.state.speed; s < kFastestSpeed; ++s) click((up.x1 + up.x2) / 2, (up.y1 + up.y2) / 2, 0.2);
         const ClickArea ok = control_area(status_layout::Control::Ok);
         click((ok.x1 + ok.x2) / 2, (ok.y1 + ok.y2) / 2);
         play();
     }
 
-    GameFolder folder{"village"};
+    ScratchGameFolder folder{"village"};
     HeadlessBackend backend;
     Game game;
 
@@ -204,7 +204,7 @@ TEST_F(VillageSession, AVillageBuiltThroughTheScreensIsTheMainScreenPicture) {
     build_with_keys(kWell, {construction::kNextKey});
     give_work("33333333332222222211");
     fastest_weeks();
-    ASSERT_EQ(game.state.speed, status_layout::kFastest);
+    ASSERT_EQ(game.state.speed, kFastestSpeed);
     ASSERT_EQ(game.state.built_wells, 1);
 
     // Rocks and wood gathered for all the rest; then each kind chosen in the

@@ -94,7 +94,7 @@ protected:
         return replayed;
     }
 
-    GameFolder folder{"web-replay"};
+    ScratchGameFolder folder{"web-replay"};
     fs::path replayer;
     std::string recorded_hash, recorded_save, recorded_text;
 };

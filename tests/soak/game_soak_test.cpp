@@ -37,7 +37,7 @@ struct SoakRecord {
     long modal_passes = 0;  // passes during which a screen or panel was open
 };
 
-bool only_pack_and_save(const GameFolder& folder) {
+bool only_pack_and_save(const ScratchGameFolder& folder) {
     for (const std::string& name : folder.names()) {
         if (name != kDataPackFile && name != "OSTMERE.SAV") return false;
     }
@@ -47,7 +47,7 @@ bool only_pack_and_save(const GameFolder& folder) {
 }  // namespace
 
 TEST(GameSoak, YearsOfRandomPlayKeepTheColonyWhole) {
-    GameFolder folder{"soak"};
+    ScratchGameFolder folder{"soak"};
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
     const std::uint32_t seed = soak_seed();
     SCOPED_TRACE("soak seed " + std::to_string(seed) + " (set OSTMERE_SOAK_SEED to repeat)");

@@ -93,7 +93,7 @@ bool play_years(SensibleMonkey& monkey, Game& game, int years, LateRecord& recor
 }  // namespace
 
 TEST(LateGameSoak, SensiblePlayThroughTheScreensReachesTheLateGame) {
-    GameFolder folder{"late-soak"};
+    ScratchGameFolder folder{"late-soak"};
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
 
     HeadlessBackend backend;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "colony/setting_orders.h"
 #include "kit/kit.h"
 #include "lifecycle/session/session_files.h"
 #include "screens/status_layout.h"
@@ -54,7 +55,7 @@ double script_fastest_weeks(HeadlessBackend& backend, double at) {
     backend.click(at, 50, 100);  // the status button
     centre(status_layout::Control::SpeedUp, x, y);
     constexpr int kNewGameSpeed = 30;
-    for (int s = kNewGameSpeed; s < status_layout::kFastest; ++s) backend.click(at += 0.2, x, y);
+    for (int s = kNewGameSpeed; s < kFastestSpeed; ++s) backend.click(at += 0.2, x, y);
     centre(status_layout::Control::Ok, x, y);
     backend.click(at += 0.5, x, y);
     return at + 0.5;

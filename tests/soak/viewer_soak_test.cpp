@@ -115,7 +115,7 @@ std::string note_pass(ViewerSoakRecord& record, const Before& before, const View
 }  // namespace
 
 TEST(ViewerSoak, RandomReadingKeepsThePageAndTheThumbOnTheirTracks) {
-    GameFolder folder{"viewer-soak"};
+    ScratchGameFolder folder{"viewer-soak"};
     if (!folder.enter()) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
     const std::uint32_t seed = soak_seed();
     SCOPED_TRACE("soak seed " + std::to_string(seed) + " (set OSTMERE_SOAK_SEED to repeat)");

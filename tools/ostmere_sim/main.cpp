@@ -13,12 +13,10 @@
 #include "colony/random.h"
 #include "colony/saved_game.h"
 #include "colony/weekly_turn.h"
+#include "files/held_signals.h"
+#include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/sim_options.h"
 #include "tools/ostmere_sim/study.h"
-
-#ifndef OSTMERE_DEFAULT_MAP
-#define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
-#endif
 
 namespace {
 
@@ -61,11 +59,10 @@ int run(int argc, char** argv) {
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
     const SimOptions& options = std::get<SimOptions>(parsed);
     if (options.help || options.version) {
-        std::fputs(options.help
-                       ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs).c_str()
-                       : (version_text(kSimText.program) + "\n").c_str(),
-                   stdout);
-        return 0;
+        return put_answer(kSimText.program, options.help ? "usage" : "version",
+                          options.help
+                              ? usage_text(kSimText.program, kSimText.synopsis, kSimText.description, kSimOptionSpecs)
+                              : version_text(kSimText.program) + "\n");
     }
 
     ColonyState state;
@@ -76,7 +73,7 @@ int run(int argc, char** argv) {
             return fail("cannot load the saved game: " + why);
         }
     } else {
-        const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
+        const std::string map_path = options.map.value_or(beside_program("OSTMERE.MAP"));
         TerrainMap map;
         if (const std::string why = read_island_map(map_path, map); !why.empty()) {
             return fail("cannot read the island map '" + map_path + "': " + why);
@@ -105,6 +102,7 @@ int run(int argc, char** argv) {
 // Nothing thrown may end the program unexplained: a failure the code did not
 // foresee (memory exhausted, say) still ends with one line and a status.
 int main(int argc, char** argv) {
+    ignore_file_size_signal();  // a file-size limit is a full disk, not the end
     try {
         if (argc > 1 && std::string(argv[1]) == "study") return run_study(argc - 1, argv + 1);
         return run(argc, argv);

@@ -18,9 +18,9 @@ inline constexpr const char* kSimUsage =
 inline constexpr OptionSpec kSimOptionSpecs[] = {
     {"--seed", "N", "the random source's seed, 0..4294967295 (default 1)"},
     {"--weeks", "N", "how many weeks to play (default 52)"},
-    {"--map", "FILE", "the island map of a new game (default: the game's own)"},
-    {"--load", "FILE", "start from this saved game instead of a new one"},
-    {"--save", "FILE", "write the colony at the end to this saved game"},
+    {"--map", "FILE", "the island map of a new game (default: the game's own)", true},
+    {"--load", "FILE", "start from this saved game instead of a new one", true},
+    {"--save", "FILE", "write the colony at the end to this saved game", true},
 };
 inline constexpr ProgramText kSimText{
     "ostmere-sim", "[--seed N] [--weeks N] [--map FILE] [--load FILE] [--save FILE]",

@@ -11,20 +11,15 @@
 #include "colony/island_map.h"
 #include "colony/saved_game.h"
 #include "files/file_writing.h"
+#include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/study_charts.h"
 #include "tools/ostmere_sim/study_options.h"
 #include "tools/ostmere_sim/study_progress.h"
 #include "tools/ostmere_sim/study_report.h"
 #include "tools/ostmere_sim/study_runs.h"
 
-#ifndef OSTMERE_DEFAULT_MAP
-#define OSTMERE_DEFAULT_MAP "OSTMERE.MAP"
-#endif
 #ifndef OSTMERE_PYTHON3
 #define OSTMERE_PYTHON3 "python3"
-#endif
-#ifndef OSTMERE_STUDY_CHARTS
-#define OSTMERE_STUDY_CHARTS "tools/study_charts.py"
 #endif
 
 namespace {
@@ -50,7 +45,7 @@ std::string prepare(const StudyOptions& options, StudyPlan& plan) {
         plan.from_saved = true;
         return "";
     }
-    const std::string map_path = options.map.value_or(OSTMERE_DEFAULT_MAP);
+    const std::string map_path = options.map.value_or(beside_program("OSTMERE.MAP"));
     if (const std::string why = read_island_map(map_path, plan.map); !why.empty()) {
         return "cannot read the island map '" + map_path + "': " + why;
     }
@@ -69,14 +64,8 @@ int run_study(int argc, char** argv) {
     const auto parsed = parse_study_options(argc, argv);
     if (const auto* error = std::get_if<std::string>(&parsed)) return fail(kBadInput, *error);
     const StudyOptions& options = std::get<StudyOptions>(parsed);
-    if (options.help) {
-        std::printf("%s\n", kStudyUsage);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%s\n", version_text("ostmere-sim").c_str());
-        return 0;
-    }
+    if (options.help) return put_answer("ostmere-sim", "usage", std::string(kStudyUsage) + "\n");
+    if (options.version) return put_answer("ostmere-sim", "version", version_text("ostmere-sim") + "\n");
 
     StudyPlan plan;
     plan.years = options.years;
@@ -121,10 +110,10 @@ int run_study(int argc, char** argv) {
     std::fflush(stdout);
 
     if (options.charts) {
-        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out);
-            !why.empty()) {
+        const std::string script = beside_program("study_charts.py");
+        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, script, options.out); !why.empty()) {
             std::fprintf(stderr, "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
-                         why.c_str(), OSTMERE_PYTHON3, OSTMERE_STUDY_CHARTS, options.out.c_str());
+                         why.c_str(), OSTMERE_PYTHON3, script.c_str(), options.out.c_str());
         } else {
             std::printf("charts: %s and %s\n", (out / "population.png").c_str(), (out / "stocks.png").c_str());
         }

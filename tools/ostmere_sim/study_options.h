@@ -25,12 +25,12 @@ inline constexpr OptionSpec kStudyOptionSpecs[] = {
     {"--years", "Y", "how many years each plays"},
     {"--player", "NAME", "who gives the orders: idle or sensible"},
     {"--seed", "S", "the first colony's seed; the others follow it (default 1)"},
-    {"--load", "FILE", "every colony starts from this saved game"},
-    {"--map", "FILE", "the island map of the new games (default: the game's own)"},
+    {"--load", "FILE", "every colony starts from this saved game", true},
+    {"--map", "FILE", "the island map of the new games (default: the game's own)", true},
     {"--birth-rate", "R", "the birth rate, 0..1 (default: the game's or the saved one's)"},
     {"--threads", "T", "how many colonies play at once (default: one per core)"},
     {"--no-charts", "", "write no charts"},
-    {"--out", "DIR", "the folder for runs.csv, summary.txt and the charts"},
+    {"--out", "DIR", "the folder for runs.csv, summary.txt and the charts", true},
 };
 
 struct StudyOptions {

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "colony/advice_orders.h"
 #include "colony/new_game.h"
 #include "colony/random.h"
 #include "colony/weekly_turn.h"
@@ -100,7 +101,7 @@ RunRecord play_run(const StudyPlan& plan, int run) {
         play_week(plan.player, state);
         result = weekly_turn(state, random, figures);
         // The player reads the advice screen now and then; nothing else reads the codes here.
-        state.advice_codes.clear();
+        take_advice(state);
         watch.week_ended(state, week, record);
         if (int births = 0, deaths = 0; figures.take(births, deaths)) {
             record.rows.push_back(row_of(state, ++year, births, deaths));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/roster_sort.h"
+#include "colony/roster_sort.h"
 
 #include <utility>
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# make package: the Debian source and binary packages from a source tarball,
+# as a distribution's build machine makes them. The tarball becomes the
+# upstream one (ostmere_<version>.orig.tar.gz) in the output folder, is
+# unpacked beside it and built there with dpkg-buildpackage, unsigned: the
+# .dsc, .debian.tar.xz, .changes, .buildinfo and .deb end in that folder.
+# MAINTAINER, when set ("Name <address>"), is put on the package in place of
+# the placeholder, in debian/control and the changelog's first entry.
+# DEB_BUILD_OPTIONS is honoured (nocheck skips the suite).
+# Usage: build_package.sh <tarball ostmere-<version>.tar.gz> <output folder>
+set -euo pipefail
+tarball=$1
+out=$2
+name=$(basename "$tarball" .tar.gz)
+version=${name#ostmere-}
+[ "$name" != "$version" ] || { echo "build_package.sh: $tarball is not an ostmere-<version>.tar.gz" >&2; exit 2; }
+
+rm -rf "$out"
+mkdir -p "$out"
+cp "$tarball" "$out/ostmere_$version.orig.tar.gz"
+tar -xzf "$tarball" -C "$out"
+cd "$out/$name"
+if [ -n "${MAINTAINER-}" ]; then
+    case "$MAINTAINER" in *'<'*@*'>') ;; *) echo "build_package.sh: MAINTAINER is \"Name <address>\", not \"$MAINTAINER\"" >&2; exit 2 ;; esac
+    python3 - "$MAINTAINER" <<'PY'
+import re, sys
+who = sys.argv[1]
+for path, pattern, line in (("debian/control", r"^Maintainer: .*$", "Maintainer: " + who),
+                            ("debian/changelog", r"^ -- .*?>  ", " -- " + who + "  ")):
+    text = open(path, encoding="utf-8").read()
+    open(path, "w", encoding="utf-8").write(re.sub(pattern, lambda _: line, text, count=1, flags=re.M))
+PY
+fi
+# The files' times are the changelog entry's: the same package wherever and whenever it is built.
+env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc
+cd "$out"
+rm -rf "$name"
+ls "$out"

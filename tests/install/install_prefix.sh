@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# `make install` as a player runs it, under umask 077:
+# - a prefix with a semicolon, which CMake cannot hold, is refused in one
+#   line before anything is built or written;
+# - a prefix with a space installs exactly there;
+# - another program's files where the install would write (a bin/kestrin of
+#   its own, and a copy of the game with the very time of the built one, which
+#   CMake would skip as up to date) are refused, named, and left as they are;
+#   FORCE=1 replaces them, and the record then names files really written;
+# - every folder the install made is 0755 and every file 0644 or 0755;
+# - a second install over its own files needs no FORCE.
+# Usage: install_prefix.sh <build folder> <source folder>
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+umask 077
+record="$build/installed-files.txt"
+install() { make -s -C "$source" install BUILD="$build" "$@" >"$work/log" 2>&1; }
+
+# 1. A semicolon: one line, at once, nothing made.
+status=0
+timeout 60 make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$work/log" 2>&1 || status=$?
+[ "$status" != 0 ] && [ "$status" != 124 ] || fail "a prefix with ';' was not refused (status $status): $(cat "$work/log")"
+[ "$(grep -c . "$work/log")" = 1 ] && grep -q '";"' "$work/log" || fail "the refusal is not one line naming the ';': $(cat "$work/log")"
+[ ! -e "$work/semi;x" ] && [ ! -e "$work/semi" ] || fail "a refused prefix was made"
+
+# 2. Another program's files stand where the install writes.
+prefix="$work/opt/my games"
+mkdir -p "$prefix/bin" "$prefix/lib/ostmere"
+echo "another program's kestrin" >"$prefix/bin/kestrin"
+# Another build of the game: one byte apart, the same size and time.
+cp "$build/game/ostmere" "$prefix/lib/ostmere/ostmere"
+printf 'X' | dd of="$prefix/lib/ostmere/ostmere" bs=1 seek=100 conv=notrunc status=none
+touch -r "$build/game/ostmere" "$prefix/lib/ostmere/ostmere"
+(cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$work/before"
+install PREFIX="$prefix" && fail "the install wrote over another program's files"
+grep -qF "$prefix/bin/kestrin" "$work/log" && grep -qF "$prefix/lib/ostmere/ostmere" "$work/log" ||
+    fail "the refusal does not name both files: $(cat "$work/log")"
+grep -q "FORCE=1" "$work/log" || fail "the refusal does not say how to force: $(cat "$work/log")"
+(cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$work/after"
+diff "$work/before" "$work/after" || fail "a refused install changed the prefix"
+
+# 3. Forced: exactly under the prefix, every file really written, modes for everyone.
+install PREFIX="$prefix" FORCE=1 || fail "the forced install failed: $(cat "$work/log")"
+[ "$(ls -A "$work/opt")" = "my games" ] || fail "the install wrote beside the prefix: $(ls -A "$work/opt")"
+[ -x "$prefix/bin/ostmere" ] && grep -q "^exec " "$prefix/bin/kestrin" || fail "the launchers are not installed in $prefix/bin"
+cmp -s "$build/game/ostmere" "$prefix/lib/ostmere/ostmere" || fail "the game's copy of the same time was recorded, not written"
+for file in "$prefix/bin/kestrin" "$prefix/lib/ostmere/ostmere"; do
+    grep -qxF "file $file" "$record" || fail "the record does not name $file"
+done
+sed -n 's/^file //p' "$record" | while IFS= read -r file; do
+    case "$file" in "$prefix"/*) ;; *) fail "the record names $file, outside the prefix" ;; esac
+done
+odd=$(sed -n 's/^\(file\|folder\) //p' "$record" | tr '\n' '\0' |
+      xargs -0 -I{} find {} -maxdepth 0 \( \( -type d ! -perm 0755 \) -o \( -type f ! -perm 0644 ! -perm 0755 \) \) -printf '%m %p\n')
+[ "$(grep -c '^folder ' "$record")" -gt 20 ] || fail "the record names too few folders made"
+[ -z "$odd" ] || fail "modes the umask chose: $odd"
+
+# 4. Its own files again, without FORCE.
+install PREFIX="$prefix" || fail "a second install over its own files failed: $(cat "$work/log")"
+echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077"
