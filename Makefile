@@ -5,6 +5,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+# Set before the export below, which would otherwise define it empty.
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
@@ -108,10 +110,10 @@ dist:
 	mkdir -p "$$BUILD"
 	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o "$$BUILD/ostmere-$(VERSION).tar.gz" HEAD
 
-# The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
+# The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site
+# (build-web unless WEB_BUILD says otherwise).
 # Debian's emcc runs its JavaScript helpers with whatever node the machine
 # has, and one that is not Debian's own finds them only through NODE_PATH.
-WEB_BUILD ?= build-web
 WEB_PORT  ?= 8640
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 
