@@ -209,6 +209,8 @@ def play_game(page, server, desktop, screenshots):
     # Outside the walker, the wanderers and their tiles the picture is the desktop's too.
     whole = differing(start, desktop)
     check(whole < WIDTH * HEIGHT * 0.03, f"the island is the desktop's ({whole} pixels differ, where things move)")
+    bar = page.b.evaluate("(l => [l.hidden, l.getAttribute('aria-valuenow')])(document.getElementById('loading'))")
+    check(bar == [True, "100"], f"the loading bar went to the end and made way for the picture ({bar})")
 
     def screen_over(base):
         return lambda p: differing(p, base) > 5000
