@@ -153,6 +153,13 @@ EM_ASYNC_JS(void, page_mount_saves_async, (), {
         Module.writeSavedGame(bytes);
         return "";
     };
+    Module.readRecording = function() {
+        try {
+            return FS.readFile('/tmp/session.txt');
+        } catch (e) {
+            return null;
+        }
+    };
     Module.hasBackup = function() {
         try {
             FS.stat('/saves/OSTMERE.BAK');

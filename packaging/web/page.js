@@ -201,6 +201,29 @@
     if (bringBack) bringBack.hidden = !(Module.hasBackup && Module.hasBackup());
   }
 
+  function offerDownload(bytes, fileName) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  }
+
+  var recordingLink = document.getElementById('download-recording');
+  if (recordingLink) {
+    recordingLink.addEventListener('click', function (event) {
+      event.preventDefault();
+      var bytes = Module.readRecording ? Module.readRecording() : null;
+      if (!bytes) {
+        note('This session has not been recorded.', true);
+        return;
+      }
+      offerDownload(bytes, 'ostmere-session.txt');
+    });
+  }
+
   var download = document.getElementById('download');
   if (download) {
     download.addEventListener('click', function (event) {
@@ -210,13 +233,7 @@
         note('No game has been saved in this browser yet.', true);
         return;
       }
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      link.download = 'OSTMERE.SAV';
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+      offerDownload(bytes, 'OSTMERE.SAV');
     });
     var chooser = document.getElementById('open-file');
     document.getElementById('open').addEventListener('click', function (event) {

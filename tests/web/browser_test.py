@@ -11,7 +11,7 @@ builds a Well by taps and inspects it by a long press; a wrong file is refused
 in words with the saved game kept; a reload asks first while weeks are
 unsaved; Tab leaves the picture; the drawn pointer hides when the real one
 leaves; a file that does not arrive is said, with Try again; the page reloads
-and plays offline.
+and plays offline; the page's recording of a session replays on the desktop.
 The test starts its own server and browser, stops both, and is bounded in time."""
 
 import argparse
@@ -428,7 +428,7 @@ def fit_every_screen(server, desktop, screenshots):
         browser.close()
 
 
-def build_a_well_by_touch(server, screenshots):
+def build_a_well_by_touch(server, native, screenshots):
     browser = Browser()
     try:
         browser.emulate(390, 844, 3, True)
@@ -452,8 +452,28 @@ def build_a_well_by_touch(server, screenshots):
         page.press("#keys [data-key=Enter]")
         page.wait_picture(lambda p: differing(p, panel) > 5000, "the panel to close")
         check(differing(placing, built) > 0, "a phone player builds a Well by taps and inspects it by a long press")
+        page.tap(50, 158)  # Quit
+        browser.wait_for("document.body.classList.contains('ended')", timeout=10, what="the end of the run")
+        replay_the_page_on_the_desktop(browser, native)
     finally:
         browser.close()
+
+
+def replay_the_page_on_the_desktop(browser, native):
+    """The page's own recording of the session, replayed by the desktop game to the same end."""
+    text = browser.evaluate("(r => r && btoa(Array.from(r, c => String.fromCharCode(c)).join('')))"
+                            "(Module.readRecording())")
+    check(text is not None, "the page keeps a recording of the session for download")
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "session.txt"), "wb") as f:
+            f.write(base64.b64decode(text))
+        shutil.copy(os.path.join(native, "game", "OSTMERE.QXD"), folder)
+        game = os.path.abspath(os.path.join(native, "game", "ostmere"))
+        replay = subprocess.run([game, "--replay", "session.txt"], cwd=folder, capture_output=True, text=True,
+                                timeout=60)
+    said = replay.stdout.strip()
+    check(replay.returncode == 0 and "the player left" in said and "colony hash" in said,
+          f"the desktop replays the page's recording to its end: \"{said}\"")
 
 
 def tell_a_failed_load(server):
@@ -582,7 +602,7 @@ def main():
         browser.close()
         browser = None
         fit_every_screen(server, desktop, args.screenshots)
-        build_a_well_by_touch(server, args.screenshots)
+        build_a_well_by_touch(server, args.native, args.screenshots)
         tell_a_failed_load(server)
         play_offline(args.site, desktop)
         refuse_without_webassembly(server)
