@@ -16,7 +16,10 @@ PREFIX     ?= $(HOME)/.local
 # the first two.
 BUILD_PACKAGES   := cmake make g++ pkg-config libsdl2-dev libx11-dev \
                     libarchive-dev libpng-dev zlib1g-dev console-setup-linux
-PACKAGE_PACKAGES := dpkg-dev debhelper git python3
+# (with what the package's own run of the suite needs: dpkg-buildpackage
+# asks for all of debian/control's Build-Depends even with nocheck)
+PACKAGE_PACKAGES := dpkg-dev debhelper git python3 libgtest-dev libgmock-dev \
+                    xvfb xauth xdotool x11-utils imagemagick python3-matplotlib
 TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
                     xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
                     appstream lintian python3-matplotlib
@@ -36,7 +39,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study web web-dist web-serve web-test web-bench
+.PHONY: play test bench build setup programs clean install uninstall package dist study recordings web web-dist web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
@@ -78,7 +81,12 @@ bench: build
 # A thousand colonies of the sensible player, sixty years each, into
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
-	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 60 --player sensible --out $(BUILD)/study
+	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 200 --player sensible --out $(BUILD)/study
+
+# The kept recordings under tests/recordings made again, when a change is
+# meant to alter a played game (docs/replay-format.md says when and why).
+recordings: build
+	"$$BUILD/bin/make-recordings" tests/recordings
 
 # The programs, the data pack, launchers, menu entries and icons under
 # PREFIX (DESTDIR is honoured); what was really written, and the folders
@@ -98,10 +106,13 @@ uninstall:
 # `make dist`'s tarball by dpkg-buildpackage as a distribution builds them
 # (the .dsc, .changes, .buildinfo and ostmere_<version>-<revision>_amd64.deb),
 # the same byte for byte from the same sources. MAINTAINER="Name <address>"
-# puts a name on it in place of the placeholder.
+# puts a name on it in place of the placeholder; JOBS the parallel jobs,
+# unless DEB_BUILD_OPTIONS says parallel=.
 package:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES)
 	$(MAKE) --no-print-directory dist
+	@case " $$DEB_BUILD_OPTIONS " in *" parallel="*) ;; *) DEB_BUILD_OPTIONS="$$DEB_BUILD_OPTIONS parallel=$(JOBS)" ;; esac; \
+	export DEB_BUILD_OPTIONS; echo "DEB_BUILD_OPTIONS=$$DEB_BUILD_OPTIONS"; \
 	packaging/build_package.sh "$$BUILD/ostmere-$(VERSION).tar.gz" "$$BUILD/package"
 
 # The source tarball $(BUILD)/ostmere-<version>.tar.gz: the files under
@@ -148,6 +159,7 @@ web-serve: web
 # Chromium, against the desktop build's picture.
 web-test: build web
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
+	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/recording_tests" --gtest_filter='*InTheBrowserBuild*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 

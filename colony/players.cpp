@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "colony/efficiency.h"
+#include "colony/manual_player.h"
 #include "colony/orders.h"
 #include "colony/stages.h"
 
@@ -269,6 +270,7 @@ bool give(ColonyState& state, const PlayerOrder& order) {
 std::optional<PlayerKind> player_named(std::string_view name) {
     if (name == "idle") return PlayerKind::Idle;
     if (name == "sensible") return PlayerKind::Sensible;
+    if (name == "manual") return PlayerKind::Manual;
     return {};
 }
 
@@ -276,6 +278,7 @@ std::optional<PlayerOrder> next_order(PlayerKind player, const ColonyState& stat
     switch (player) {
     case PlayerKind::Idle: return {};
     case PlayerKind::Sensible: return sensible_order(state);
+    case PlayerKind::Manual: return manual_order(state);
     }
     return {};
 }

@@ -40,11 +40,13 @@
 
 #include "colony/colony_state.h"
 
-enum class PlayerKind { Idle, Sensible };
+// `manual` does what the manual's "A good start" says (colony/manual_player.h).
 
-// "idle" or "sensible"; nothing for any other name.
+enum class PlayerKind { Idle, Sensible, Manual };
+
+// "idle", "sensible" or "manual"; nothing for any other name.
 std::optional<PlayerKind> player_named(std::string_view name);
-inline constexpr std::string_view kPlayerNames = "idle, sensible";
+inline constexpr std::string_view kPlayerNames = "idle, sensible, manual";
 
 struct PlayerOrder {
     enum class Type { Occupation, Building };

@@ -7,6 +7,7 @@
 
 #include "files/outside_text.h"
 #include "helpview/help_buttons.h"
+#include "helpview/help_contents.h"
 #include "helpview/help_page.h"
 #include "helpview/viewer_hardware_check.h"
 #include "kit/kit.h"
@@ -117,7 +118,10 @@ bool viewer_loop_pass(ViewerState& viewer) {
     if (chosen == kKeyHome) show_help_start(viewer);
     if (chosen == kKeyEnd) show_help_end(viewer);
     if (const int wheel = kit_mouse_wheel(); wheel != 0) move_help_lines(viewer, -wheel);
-    if (chosen.rfind("##", 0) != 0) page_toward_click(viewer);
+    if (chosen.rfind("##", 0) != 0) {
+        page_toward_click(viewer);
+        follow_contents_click(viewer);
+    }
     return chosen != "##" + std::to_string(kQuitButton);
 }
 

@@ -96,6 +96,10 @@ public:
     // return. The kit gives it when it chooses the backend.
     virtual void set_display_lost_handler(void (* /*handler*/)()) {}
 
+    // Fast forward turned on (times > 1, the factor) or off (1): shown to the
+    // player where she looks (the window's title, a line under the picture).
+    virtual void show_fast_forward(int /*times*/) {}
+
     // A note of how the program stands ("year 1 week 3 population 20 ...
     // hash 1a2b3c4d": names and values): a recording keeps it, a replay
     // compares it with the recorded one; every other backend ignores it.

@@ -8,9 +8,18 @@ using namespace kit_detail;
 
 void kit_wait_retrace(int n) {
     present_frame();
-    const double after = kit_state().pacing.last_frame + std::max(n, 0) * kFrameSeconds;
+    const PacingState& pacing = kit_state().pacing;
+    const double after = pacing.last_frame + std::max(n, 0) * kFrameSeconds / pacing.fast_forward;
     wait_until(after);
 }
+
+void kit_set_fast_forward(int times) {
+    const int factor = std::max(times, 1);
+    kit_state().pacing.fast_forward = factor;
+    backend().show_fast_forward(factor);
+}
+
+int kit_fast_forward() { return kit_state().pacing.fast_forward; }
 
 float kit_clock() { return backend().seconds_since_midnight(); }
 

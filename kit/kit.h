@@ -179,6 +179,11 @@ inline constexpr std::string_view kKeyEscape{"\x1b", 1};
 // last frame, then waits n sixtieths of a second (a moving pointer is
 // presented meanwhile).
 void kit_wait_retrace(int n);
+// Fast forward: from now on kit_wait_retrace waits n sixtieths of a second
+// divided by `times` (1: the normal pace), and the backend shows that it is
+// on (the window's title, a line on the page). Nothing else changes pace.
+void kit_set_fast_forward(int times);
+int kit_fast_forward();
 // Seconds since midnight, single precision: the time of day, which the
 // machine's owner or the network may set back or forward.
 float kit_clock();

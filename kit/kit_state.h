@@ -99,6 +99,7 @@ struct PacingState {
     bool shown_changed = true;
     bool have_shown = false;     // `shown` holds the frame the backend shows now
     double last_activity = 0.0;  // the last frame presented or input taken
+    int fast_forward = 1;        // retrace waits are this many times shorter
 };
 
 struct KitState {

@@ -9,8 +9,13 @@
 
 set(OSTMERE_CPPFLAGS "$ENV{CPPFLAGS}" CACHE STRING
     "Preprocessor flags for every compile (CPPFLAGS when the build folder was first configured)")
-separate_arguments(ostmere_cppflags UNIX_COMMAND "${OSTMERE_CPPFLAGS}")
-add_compile_options(${ostmere_cppflags})
+# debhelper has already put them at the end of CFLAGS and CXXFLAGS: not twice.
+string(STRIP "${OSTMERE_CPPFLAGS}" cppflags)
+string(FIND " ${CMAKE_CXX_FLAGS} " " ${cppflags} " cppflags_given)
+if(cppflags_given EQUAL -1)
+    separate_arguments(ostmere_cppflags UNIX_COMMAND "${OSTMERE_CPPFLAGS}")
+    add_compile_options(${ostmere_cppflags})
+endif()
 
 set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 set(given_flags "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS} ${OSTMERE_CPPFLAGS}")

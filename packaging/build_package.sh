@@ -18,6 +18,7 @@ version=${name#ostmere-}
 
 rm -rf "$out"
 mkdir -p "$out"
+out=$(cd "$out" && pwd)
 cp "$tarball" "$out/ostmere_$version.orig.tar.gz"
 tar -xzf "$tarball" -C "$out"
 cd "$out/$name"
@@ -31,9 +32,13 @@ for path, pattern, line in (("debian/control", r"^Maintainer: .*$", "Maintainer:
     text = open(path, encoding="utf-8").read()
     open(path, "w", encoding="utf-8").write(re.sub(pattern, lambda _: line, text, count=1, flags=re.M))
 PY
+    # Now the Debian revision does change debian/: the override for a package without changes goes.
+    sed -i '/^ostmere source: no-debian-changes$/d' debian/source/lintian-overrides
 fi
-# The files' times are the changelog entry's: the same package wherever and whenever it is built.
-env -u SOURCE_DATE_EPOCH dpkg-buildpackage -us -uc
+# The files' times are the changelog entry's: the same package wherever and
+# whenever it is built. A make that runs this lends it nothing: the jobs
+# are DEB_BUILD_OPTIONS's parallel=.
+env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL dpkg-buildpackage -us -uc
 cd "$out"
 rm -rf "$name"
 ls "$out"

@@ -2,6 +2,7 @@
 // One pass of the game's main loop, the shut-down and the whole run.
 #include <array>
 #include <cstdlib>
+#include <string>
 
 #include "colony/colony_hash.h"
 #include "colony/weekly_turn.h"
@@ -49,6 +50,16 @@ void open_screen(Game& game, MenuAction action) {
     case MenuAction::Advice: advice_screen(context); break;
     case MenuAction::Quit: break;
     }
+}
+
+// F (no screen reads it) turns fast forward on and off: the week and the
+// retrace wait shrink together, so the colony plays the same weeks sooner.
+bool is_fast_forward_key(const std::string& key) { return key == "f" || key == "F"; }
+
+void toggle_fast_forward(Game& game) {
+    const int times = game.week_clock.times() == 1 ? kFastForwardTimes : 1;
+    game.week_clock.set_times(kit_monotonic_clock(), times);
+    kit_set_fast_forward(times);
 }
 
 // Window closed from any screen: the same orderly end as Escape, nothing saved.
@@ -100,6 +111,7 @@ PassOutcome main_loop_pass(Game& game) {
     }
 
     game.last_key = kit_read_key();
+    if (is_fast_forward_key(game.last_key)) toggle_fast_forward(game);
     animate_walker(game.draw, game.life.walker, game.random);
     animate_wanderers(game.draw, game.life, state, game.random);
     kit_wait_retrace(kRetracesPerPass);

@@ -4,8 +4,10 @@
 
     python3 tools/study_charts.py DIR
 
-writes DIR/population.png and DIR/stocks.png: the 10th to 90th percentile of
-every year as a band, the median as a line. A colony that was lost counts as
+writes DIR/population.png and DIR/stocks.png: every year's range over all
+runs (lowest to highest) as a pale band, the 10th to 90th percentile as a
+darker one, the median as a line. When the runs all take one path the bands
+are as thin as the line, and the chart says so. A colony that was lost counts as
 0 women (and empty stocks) in the years after; one that was won keeps its
 last figures, so every year counts every run.
 """
@@ -17,6 +19,7 @@ import sys
 NO_MATPLOTLIB = 3  # the status ostmere-sim reads as "matplotlib is missing"
 
 STOCKS = ["fruit", "grain", "water", "clothes", "cotton", "rocks", "wood", "tools"]
+RANGE = "#dbe8f4"   # lowest..highest
 BAND = "#a6c8e8"    # 10th..90th percentile
 MEDIAN = "#1f4e79"
 WIN_LINE = "#c0392b"
@@ -59,6 +62,11 @@ def percentile(values, q):
     return ordered[low] + (ordered[high] - ordered[low]) * (at - low)
 
 
+def spread(values_by_year):
+    """The widest lowest-to-highest range of any year."""
+    return max((max(v) - min(v) for v in values_by_year if v), default=0.0)
+
+
 def bands(values_by_year):
     return ([percentile(v, 0.1) for v in values_by_year],
             [percentile(v, 0.5) for v in values_by_year],
@@ -67,10 +75,26 @@ def bands(values_by_year):
 
 def draw_bands(axes, years, values_by_year):
     low, median, high = bands(values_by_year)
+    lowest = [min(v) if v else 0.0 for v in values_by_year]
+    highest = [max(v) if v else 0.0 for v in values_by_year]
+    axes.fill_between(years, lowest, highest, color=RANGE, linewidth=0, label="all runs, lowest to highest")
     axes.fill_between(years, low, high, color=BAND, linewidth=0, label="10th to 90th percentile")
     axes.plot(years, median, color=MEDIAN, linewidth=1.8, label="median")
     axes.set_xlim(0, max(years[-1], 1))
     axes.grid(True, color="#dddddd", linewidth=0.6)
+    # Plain numbers on the axes: no offset or power of ten to add in one's head.
+    axes.ticklabel_format(axis="both", style="plain", useOffset=False)
+
+
+def same_path_note(axes, values_by_year, count):
+    """Says on the chart when the runs' spread is too thin to see."""
+    widest = spread(values_by_year)
+    top = max((max(v) for v in values_by_year if v), default=0.0)
+    if count > 1 and widest <= max(1.0, 0.01 * top):
+        said = ("all %d runs have the same population every year" % count if widest == 0 else
+                "the %d runs differ by at most %g women in any year" % (count, widest))
+        axes.text(0.02, 0.66, said + ":\nthe bands lie under the line", transform=axes.transAxes,
+                  ha="left", va="top", fontsize=9, color=MEDIAN)
 
 
 def main(argv):
@@ -96,6 +120,7 @@ def main(argv):
     figure, axes = plt.subplots(figsize=(WIDTH_IN, HEIGHT_IN), dpi=DPI)
     population = series(runs, last, "population")
     draw_bands(axes, years, population)
+    same_path_note(axes, population, count)
     # The winning line where the colonies come near it; otherwise the scale
     # is the colonies' own, so that their growth can be seen.
     top = max(max(bands(population)[2]), 1.0) * 1.25
@@ -119,10 +144,9 @@ def main(argv):
         draw_bands(axes, years, series(runs, last, stock))
         axes.set_ylim(bottom=0)
         axes.set_title(stock)
-        axes.ticklabel_format(axis="y", style="sci", scilimits=(-3, 4))
     for axes in grid[1]:
         axes.set_xlabel("year")
-    figure.suptitle("Stocks of %d colonies (median and 10th to 90th percentile)" % count)
+    figure.suptitle("Stocks of %d colonies (median, 10th to 90th percentile, lowest to highest)" % count)
     figure.tight_layout()
     figure.savefig(os.path.join(folder, "stocks.png"), dpi=DPI)
     plt.close(figure)

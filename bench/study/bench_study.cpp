@@ -4,17 +4,26 @@
 // thread on 1 thread and on every core, so its colonies_per_second of the
 // two can be compared (the aim: T threads give at least 0.8 x T times one
 // thread's); BM_DefaultStudy is `make study`'s 1000 colonies on every core
-// (the aim: under 10 s).
+// (the aim: under 10 s). BM_SensibleColony times the player's decisions and
+// the weekly turn in this process, one colony of twenty years at a time (the
+// aim: under 50 ms a colony, some twenty times what it takes; a rule that
+// moves women to and fro every week is hundreds of times slower and is
+// reported as an error here before the long runs).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "colony/new_game.h"
+#include "colony/players.h"
+#include "colony/weekly_turn.h"
+#include "tests/colony/colony_fixtures.h"
 #include "tests/colony/temp_folder.h"
 
 #ifndef OSTMERE_SIM_PATH
@@ -51,6 +60,32 @@ int cores() {
     return n > 0 ? static_cast<int>(n) : 1;
 }
 
+constexpr int kColonyYears = 20;
+constexpr double kColonyAimMilliseconds = 50.0;
+
+void BM_SensibleColony(benchmark::State& bench) {
+    const TerrainMap map = fixture_map();
+    std::uint32_t seed = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : bench) {
+        Random random(++seed);
+        ColonyState state;
+        start_new_game(state, map, random);
+        TurnView silent;
+        for (int week = 0; week < kColonyYears * 52; ++week) {
+            play_week(PlayerKind::Sensible, state);
+            if (weekly_turn(state, random, silent) != TurnResult::Running) break;
+            state.advice_codes.clear();
+        }
+        benchmark::DoNotOptimize(state.women_count);
+    }
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - started;
+    const double per_colony = spent.count() / static_cast<double>(bench.iterations());
+    bench.counters["ms_per_colony"] = per_colony;
+    bench.counters["aim_ms"] = kColonyAimMilliseconds;
+    if (per_colony > kColonyAimMilliseconds) bench.SkipWithError("a colony of twenty years took longer than the aim");
+}
+
 void BM_StudyThroughput(benchmark::State& bench) {
     TempFolder folder;
     const int threads = static_cast<int>(bench.range(0));
@@ -73,6 +108,7 @@ void BM_DefaultStudy(benchmark::State& bench) {
 
 }  // namespace
 
+BENCHMARK(BM_SensibleColony)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_StudyThroughput)
     ->Arg(1)
     ->Arg(4)

@@ -39,6 +39,7 @@ public:
         return inner_.show_message_box(title, text);
     }
     void set_display_lost_handler(void (*handler)()) override { inner_.set_display_lost_handler(handler); }
+    void show_fast_forward(int times) override { inner_.show_fast_forward(times); }
     void mark(std::string_view note) override { inner_.mark(note); }
 
 protected:

@@ -114,6 +114,7 @@ public:
     const std::vector<std::string>& music() const { return music_; }  // each string as played
     const std::vector<KitTone>& tones() const { return tones_; }      // every tone, in order
     int bell_count() const { return bell_count_; }
+    int fast_forward_shown() const { return fast_forward_shown_; }  // 1: the normal pace
     const std::vector<ConsoleLine>& console_lines() const { return console_lines_; }
     int console_foreground() const { return console_foreground_; }
     int console_background() const { return console_background_; }
@@ -138,6 +139,7 @@ public:
     void wait(double seconds) override;
     double monotonic_seconds() override { return now_; }
     float seconds_since_midnight() override;
+    void show_fast_forward(int times) override { fast_forward_shown_ = times; }
     void play_music(std::string_view music, std::span<const KitTone> tones) override;
     void bell() override { ++bell_count_; }
     bool sound_available() override { return sound_available_; }
@@ -179,6 +181,7 @@ private:
     std::vector<std::string> music_;
     std::vector<KitTone> tones_;
     int bell_count_ = 0;
+    int fast_forward_shown_ = 1;
     bool sound_available_ = true;
     std::vector<ConsoleLine> console_lines_;
     int console_foreground_ = 7;

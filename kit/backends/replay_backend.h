@@ -67,6 +67,9 @@ public:
     void console_print_error_line(std::string_view line) override;
     bool show_message_box(std::string_view title, std::string_view text) override;
     void mark(std::string_view note) override;
+    void show_fast_forward(int times) override {
+        if (shown_ != nullptr) shown_->show_fast_forward(times);
+    }
 
 private:
     // The next record, which must be of this kind; stops the replay otherwise.

@@ -216,6 +216,13 @@ int SdlBackend::joystick_count() {
 
 // ---- graphics ------------------------------------------------------------------
 
+void SdlBackend::show_fast_forward(int times) {
+    fast_forward_ = times;
+    if (window_ == nullptr) return;
+    const std::string shown = times > 1 ? title_ + " - fast forward x" + std::to_string(times) : title_;
+    SDL_SetWindowTitle(window_, shown.c_str());
+}
+
 bool SdlBackend::open_graphics() {
     if (window_ != nullptr) {
         return true;
@@ -235,6 +242,7 @@ bool SdlBackend::open_graphics() {
     }
     SDL_SetWindowMinimumSize(window_, kPictureWidth, kPictureHeight);
     show_window_icon(window_, icon_);
+    show_fast_forward(fast_forward_);
 
     if (!choose_drawing_path()) {
         SDL_DestroyWindow(window_);

@@ -59,6 +59,8 @@ public:
     void console_print_error_line(std::string_view line) override;
     bool show_message_box(std::string_view title, std::string_view text) override;
     void set_display_lost_handler(void (*handler)()) override { display_lost_handler_ = handler; }
+    // The window's title says so while fast forward is on.
+    void show_fast_forward(int times) override;
 
     // What Alt+Enter does: desktop full screen <-> a resizable window.
     void toggle_fullscreen();
@@ -88,6 +90,7 @@ private:
     SDL_Texture* enlarged_texture(int whole_scale);
 
     std::string title_;
+    int fast_forward_ = 1;
     WindowIcon icon_;
     std::chrono::steady_clock::time_point start_;
     Subsystem video_ = Subsystem::Untried;

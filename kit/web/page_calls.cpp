@@ -85,6 +85,10 @@ EM_JS(void, page_toggle_exact_pixels, (), { Module.toggleExactPixels(); });
 
 EM_JS(void, page_toggle_fullscreen, (), { Module.toggleFullscreen(); });
 
+EM_JS(void, page_fast_forward, (int times), {
+    if (Module.fastForward) Module.fastForward(times);
+});
+
 EM_JS(double, page_local_seconds, (), {
     var now = new Date();
     return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;

@@ -27,6 +27,8 @@ void page_size_canvas(double width, double height, int whole_scale, int exact);
 // Alt+P: fitted <-> exact pixels, kept in the browser's storage.
 void page_toggle_exact_pixels();
 void page_toggle_fullscreen();
+// The line under the picture that says fast forward is on (times > 1) or nothing (1).
+void page_fast_forward(int times);
 // The local clock's seconds since midnight.
 double page_local_seconds();
 // The browser has Web Audio (1) or not (0).

@@ -455,6 +455,8 @@ void WebBackend::console_print_line(std::string_view line) {
 
 void WebBackend::console_print_error_line(std::string_view line) { console_print_line(line); }
 
+void WebBackend::show_fast_forward(int times) { page_fast_forward(times); }
+
 // Nobody types at the page's text: the program does not wait for a key there.
 bool WebBackend::console_is_terminal() { return false; }
 void WebBackend::console_wait_key() {}

@@ -53,6 +53,7 @@ public:
     bool console_is_terminal() override;
     void console_wait_key() override;
     void console_print_error_line(std::string_view line) override;
+    void show_fast_forward(int times) override;
     // A week has passed: the page asks before a reload loses it, until the next Save.
     void mark(std::string_view note) override;
 

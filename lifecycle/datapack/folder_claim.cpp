@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "lifecycle/datapack/folder_claim_steps.h"
 #include "lifecycle/datapack/leftover_temporaries.h"
 
 namespace {
@@ -39,6 +40,8 @@ void drop(int& fd) {
 
 }  // namespace
 
+[[gnu::weak]] void folder_claim_step(ClaimStep) {}
+
 DataPackResult claim_folder_and_unpack(const std::string& pack_path, std::chrono::milliseconds wait) {
     DataPackResult refused;
     int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -58,9 +61,11 @@ DataPackResult claim_folder_and_unpack(const std::string& pack_path, std::chrono
                                   std::to_string(wait.count()) + " ms.";
                 return refused;
             }
+            folder_claim_step(ClaimStep::kWaiting);
             std::this_thread::sleep_for(kClaimRetry);
         }
     }
+    folder_claim_step(alone ? ClaimStep::kAlone : ClaimStep::kJoined);
     if (alone) remove_leftover_temporaries();
     DataPackResult result = unpack_data_pack(pack_path);
     if (!result.ok) {
@@ -75,6 +80,7 @@ DataPackResult claim_folder_and_unpack(const std::string& pack_path, std::chrono
     }
     drop(held_folder);
     held_folder = folder;
+    folder_claim_step(ClaimStep::kClaimed);
     return result;
 }
 
@@ -83,7 +89,9 @@ bool release_folder_claim() {
     // The shared claim becomes exclusive only when no other program holds one;
     // a failed attempt leaves this program holding nothing.
     const bool last = try_lock(held_folder, LOCK_EX);
+    folder_claim_step(last ? ClaimStep::kLast : ClaimStep::kNotLast);
     const bool deleted = !last || delete_working_files();
+    if (last) folder_claim_step(ClaimStep::kDeleted);
     drop(held_folder);
     return deleted;
 }

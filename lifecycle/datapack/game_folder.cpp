@@ -26,7 +26,7 @@ bool is_file(const std::string& path) {
 
 // The installed pack put at the pack's name in the current folder, unless
 // the same pack is there already; any other pack, older or newer, goes.
-std::string put_pack(const GameFolder& place) {
+std::string put_pack(const GamePlace& place) {
     const std::string at = place.folder + "/" + kDataPackFile;
     struct stat info {};
     // A FIFO would hang the comparison, and a link to a folder would be written into.
@@ -49,8 +49,8 @@ std::string put_pack(const GameFolder& place) {
 
 }  // namespace
 
-std::variant<GameFolder, std::string> locate_game_folder() {
-    GameFolder place;
+std::variant<GamePlace, std::string> locate_game_folder() {
+    GamePlace place;
     const char* pack = std::getenv(kInstalledPackVariable);
     if (pack == nullptr || *pack == '\0') {
         std::error_code error;
@@ -70,7 +70,7 @@ std::variant<GameFolder, std::string> locate_game_folder() {
     return place;
 }
 
-std::string enter_game_folder(const GameFolder& place) {
+std::string enter_game_folder(const GamePlace& place) {
     if (place.installed_pack.empty()) return {};
     std::error_code error;
     std::filesystem::create_directories(place.folder, error);
@@ -82,7 +82,7 @@ std::string enter_game_folder(const GameFolder& place) {
     return put_pack(place);
 }
 
-std::vector<KeptFile> game_folder_files(const GameFolder& place) {
+std::vector<KeptFile> game_folder_files(const GamePlace& place) {
     std::vector<KeptFile> kept;
     kept.push_back({place.folder + "/" + kSavedGameName, "it is the game's saved game"});
     kept.push_back({place.folder + "/" + kDataPackFile, "it is the game's data pack"});
@@ -92,7 +92,7 @@ std::vector<KeptFile> game_folder_files(const GameFolder& place) {
     return kept;
 }
 
-std::string replay_pack(const GameFolder& place) {
+std::string replay_pack(const GamePlace& place) {
     if (is_file(kDataPackFile)) return kDataPackFile;
     if (!place.installed_pack.empty()) return place.installed_pack;
     std::error_code error;

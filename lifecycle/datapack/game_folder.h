@@ -16,22 +16,22 @@
 
 inline constexpr const char* kInstalledPackVariable = "OSTMERE_INSTALLED_PACK";
 
-struct GameFolder {
+struct GamePlace {
     std::string folder;          // absolute
     std::string installed_pack;  // empty when the program is not installed
 };
 
 // Where the game folder is, or why there is none (one sentence).
-std::variant<GameFolder, std::string> locate_game_folder();
+std::variant<GamePlace, std::string> locate_game_folder();
 
 // Makes the folder when it is missing, puts the installed pack there when
 // it holds none or another one (never through what is not a file), and
 // makes it the current folder. Empty on success, otherwise why (one sentence).
-std::string enter_game_folder(const GameFolder& place);
+std::string enter_game_folder(const GamePlace& place);
 
 // The game folder's own files, each with why no output may replace it.
-std::vector<KeptFile> game_folder_files(const GameFolder& place);
+std::vector<KeptFile> game_folder_files(const GamePlace& place);
 
 // The data pack a replay runs with: the current folder's when it has one,
 // otherwise the installed one, otherwise the one beside the program.
-std::string replay_pack(const GameFolder& place);
+std::string replay_pack(const GamePlace& place);

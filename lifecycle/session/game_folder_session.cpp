@@ -6,7 +6,7 @@
 std::string settle_in_game_folder(SessionOptions& options) {
     const auto located = locate_game_folder();
     if (const auto* why = std::get_if<std::string>(&located)) return *why;
-    const GameFolder& place = std::get<GameFolder>(located);
+    const GamePlace& place = std::get<GamePlace>(located);
     options.kept = game_folder_files(place);
     if (options.replay) {
         options.pack = replay_pack(place);

@@ -48,7 +48,8 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     if (const std::string closed = file.close(); why.empty()) why = closed;
     if (why.empty() && !written) why = "the file could not be written";
     const std::string figures = program.figures();
-    const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks " : std::string();
+    const std::string played =
+        program.plays_weeks ? std::to_string(weeks) + (weeks == 1 ? " week " : " weeks ") : std::string();
     const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
     std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(), path.c_str(),
                 short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());

@@ -125,7 +125,8 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
     }
     const std::string figures = program.figures();
-    const std::string played = program.plays_weeks ? std::to_string(weeks) + " weeks of " : std::string();
+    const std::string played =
+        program.plays_weeks ? std::to_string(weeks) + (weeks == 1 ? " week of " : " weeks of ") : std::string();
     std::printf("%.*s: replayed %s%s; %s%s%s\n", static_cast<int>(program.name.size()), program.name.data(),
                 played.c_str(), path.c_str(), ending.c_str(), figures.empty() ? "" : "; ", figures.c_str());
     return status;

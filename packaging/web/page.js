@@ -82,6 +82,19 @@
     canvas.focus();
   });
 
+  // The fast forward button is the map's F key; the game says when it is on.
+  var fast = document.getElementById('fast');
+  if (fast) {
+    fast.addEventListener('click', function () {
+      canvas.focus();  // first: keys go to the game only while the picture has the focus
+      document.dispatchEvent(new KeyboardEvent('keydown', {key: 'f'}));
+    });
+  }
+  function showFastForward(times) {
+    var pace = document.getElementById('pace');
+    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace (F or the button again to end it)' : '';
+  }
+
   // Browsers let a page sound only after the player has clicked, typed or
   // touched; a touch counts once it has ended.
   function startSound() {
@@ -182,6 +195,7 @@
     note: function (words) { note(words, true); },
     toggleFullscreen: toggleFullscreen,
     toggleExactPixels: toggleExactPixels,
+    fastForward: showFastForward,
     programEnded: function (label) {
       body.classList.add('ended');
       var again = document.getElementById('again');

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"UnknownPlayer",
                 {"--runs", "1", "--years", "1", "--player", "lazy", "--out", "x"},
-                "--player needs one of idle, sensible, not 'lazy'"},
+                "--player needs one of idle, sensible, manual, not 'lazy'"},
         Refusal{"NoOut", {"--runs", "1", "--years", "1", "--player", "idle"}, "--out are needed"},
         Refusal{"NoRuns", {"--runs", "0", "--years", "1", "--player", "idle", "--out", "x"}, "--runs needs"},
         Refusal{"BirthRateAboveOne",
@@ -316,6 +317,71 @@ TEST(StudyCharts, AreDrawnAtTheEndOfAStudy) {
     EXPECT_EQ(population.width, 800);
     RgbaPicture stocks;
     EXPECT_TRUE(read_rgba_png(folder.file("s/stocks.png"), stocks));
+}
+
+// Stocks reach 500000: the axes still read in plain numbers, with no offset
+// or power of ten beside them.
+TEST(StudyCharts, AxesReadInPlainNumbers) {
+    TempFolder folder;
+    if (!matplotlib_present(folder)) GTEST_SKIP() << OSTMERE_PYTHON3 << " has no matplotlib (python3-matplotlib)";
+    const std::string script = OSTMERE_STUDY_CHARTS;
+    const std::string code =
+        "import sys, importlib.util, matplotlib\n"
+        "matplotlib.use('Agg')\n"
+        "import matplotlib.pyplot as plt\n"
+        "spec = importlib.util.spec_from_file_location('charts', sys.argv[1])\n"
+        "charts = importlib.util.module_from_spec(spec); spec.loader.exec_module(charts)\n"
+        "figure, axes = plt.subplots()\n"
+        "charts.draw_bands(axes, [0, 1, 2], [[499990, 500000], [499995, 500000], [500000, 500000]])\n"
+        "figure.canvas.draw()\n"
+        "labels = [t.get_text() for t in axes.get_yticklabels()]\n"
+        "print(repr(axes.yaxis.get_offset_text().get_text()), labels)\n"
+        "sys.exit(0 if axes.yaxis.get_offset_text().get_text() == '' and\n"
+        "         not any('e' in l or '\\u00d7' in l for l in labels) and any(l.replace(',', '').startswith('4999') "
+        "for l in labels) "
+        "else 1)\n";
+    const Ran ran = spawn(folder, {OSTMERE_PYTHON3, "-c", code, script});
+    EXPECT_EQ(ran.status, 0) << ran.out << ran.err;
+}
+
+// A study writes no charts (here: told not to), so an earlier study's charts
+// must not stay beside its runs.csv; a file of the player's own stays.
+TEST(Study, RemovesAnEarlierStudysChartsBeforeWriting) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.file("s"));
+    for (const char* name : {"population.png", "stocks.png", "mine.png"})
+        std::ofstream(folder.file("s/") + name) << "old";
+    const Ran ran = study(folder, folder.file("s"), {"--runs", "2", "--years", "2", "--player", "idle", "--no-charts"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("s/population.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("s/stocks.png")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("s/mine.png")));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("s/runs.csv")));
+}
+
+// The manual's "A good start" followed to the letter: every colony lives,
+// grows and wins, and no woman dies, so nothing the manual advises (and
+// nothing it fails to warn of) costs a child.
+TEST(Study, TheManualsFirstOrderKeepsEveryWomanAliveAndWins) {
+    TempFolder folder;
+    const Ran ran = study(folder, folder.file("s"),
+                          {"--runs", "6", "--years", "160", "--player", "manual", "--seed", "70", "--no-charts"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("won (500 women):     100.0% (6 of 6;"), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("the first of food, water and clothes to run out: none ran out"), std::string::npos)
+        << ran.out;
+    const std::vector<std::string> lines = split(read_bytes(folder.file("s/runs.csv")), '\n');
+    long births = 0;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> fields = split(lines[i], ',');
+        ASSERT_GT(fields.size(), 5u);
+        EXPECT_EQ(fields[5], "0") << "deaths in " << lines[i];
+        births += std::stol(fields[4]);
+        if (fields[2] == "5") {
+            EXPECT_GE(std::stol(fields[3]), 21) << "a daughter by the fifth year: " << lines[i];
+        }
+    }
+    EXPECT_GE(births, 6 * 480);
 }
 
 }  // namespace

@@ -106,6 +106,64 @@ TEST_P(Moves, PutTheTopLineWhereTheyShould) {
 INSTANTIATE_TEST_SUITE_P(GamePlay, Moves, testing::ValuesIn(kMoves),
                          [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
+// The contents of Game Play: a click on a line that names a later heading
+// puts that heading on the top line, as far as the end of the text allows.
+class ContentsClicks : public GamePlayNavigation {
+protected:
+    // The first line at or after `from` that begins with the text; 0 when none does.
+    int line_starting(std::string_view text, int from = 1) const {
+        for (int i = from; i <= viewer->text_line_count; ++i) {
+            if (viewer->help_lines[static_cast<std::size_t>(i)].rfind(text, 0) == 0) return i;
+        }
+        return 0;
+    }
+    void click_line(int line) {
+        const int row = line - viewer->top_line + 1;
+        ASSERT_GE(row, 1);
+        ASSERT_LE(row, viewer_layout::kPageRows);
+        backend.click(backend.now(), 300, viewer_layout::kRowTop + viewer_layout::kRowSpacing * row + 7);
+        viewer_loop_pass(*viewer);
+    }
+};
+
+TEST_F(ContentsClicks, ALineOfTheContentsGoesToItsHeading) {
+    const int contents = line_starting("  Construction");
+    ASSERT_GT(contents, 0);
+    start_at(contents - 5);
+    click_line(contents);
+    EXPECT_EQ(viewer->help_lines[static_cast<std::size_t>(viewer->top_line)], "**Construction");
+}
+
+TEST_F(ContentsClicks, AHeadingNearTheEndGoesAsFarAsTheEndAllows) {
+    const int contents = line_starting("  The keys");
+    ASSERT_GT(contents, 0);
+    start_at(contents - 3);
+    click_line(contents);
+    EXPECT_EQ(viewer->top_line, last_top());
+}
+
+TEST_F(ContentsClicks, HousesIsNotTheHouseOfTheBuildings) {
+    const int contents = line_starting("  Houses");
+    ASSERT_GT(contents, 0);
+    start_at(contents - 1);
+    click_line(contents);
+    EXPECT_EQ(viewer->help_lines[static_cast<std::size_t>(viewer->top_line)].rfind("**Houses and", 0), 0u);
+}
+
+TEST_F(ContentsClicks, OtherLinesAndTheRightButtonMoveNothing) {
+    const int heading = line_starting("**Construction");
+    ASSERT_GT(heading, 0);
+    start_at(heading);
+    click_line(heading);      // the heading itself
+    click_line(heading + 2);  // a line of prose
+    EXPECT_EQ(viewer->top_line, heading);
+    start_at(line_starting("  Construction") - 1);
+    const int top = viewer->top_line;
+    backend.click(backend.now(), 300, viewer_layout::kRowTop + viewer_layout::kRowSpacing * 2 + 7, 1);
+    viewer_loop_pass(*viewer);
+    EXPECT_EQ(viewer->top_line, top);
+}
+
 TEST_F(GamePlayNavigation, AClickOnTheThumbDoesNotPage) {
     start_at(200);
     backend.click(backend.now(), kTrackX, thumb().y + 10);

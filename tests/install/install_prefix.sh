@@ -9,7 +9,8 @@
 #   CMake would skip as up to date) are refused, named, and left as they are;
 #   FORCE=1 replaces them, and the record then names files really written;
 # - every folder the install made is 0755 and every file 0644 or 0755;
-# - a second install over its own files needs no FORCE.
+# - a second install over its own files needs no FORCE;
+# - the installed launchers answer --version and write nothing in HOME.
 # Usage: install_prefix.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
@@ -19,11 +20,13 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 umask 077
 record="$build/installed-files.txt"
-install() { make -s -C "$source" install BUILD="$build" "$@" >"$work/log" 2>&1; }
+# A make of its own: nothing of a make that runs the tests (its job server, its FORCE or DESTDIR).
+make_here() { env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u FORCE -u DESTDIR -u PREFIX make -s -C "$source" "$@"; }
+install() { make_here install BUILD="$build" "$@" >"$work/log" 2>&1; }
 
 # 1. A semicolon: one line, at once, nothing made.
 status=0
-timeout 60 make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$work/log" 2>&1 || status=$?
+timeout 60 env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source" install BUILD="$build" PREFIX="$work/semi;x" >"$work/log" 2>&1 || status=$?
 [ "$status" != 0 ] && [ "$status" != 124 ] || fail "a prefix with ';' was not refused (status $status): $(cat "$work/log")"
 [ "$(grep -c . "$work/log")" = 1 ] && grep -q '";"' "$work/log" || fail "the refusal is not one line naming the ';': $(cat "$work/log")"
 [ ! -e "$work/semi;x" ] && [ ! -e "$work/semi" ] || fail "a refused prefix was made"
@@ -62,4 +65,12 @@ odd=$(sed -n 's/^\(file\|folder\) //p' "$record" | tr '\n' '\0' |
 
 # 4. Its own files again, without FORCE.
 install PREFIX="$prefix" || fail "a second install over its own files failed: $(cat "$work/log")"
-echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077"
+
+# 5. The installed launchers answer --version without writing in HOME.
+mkdir "$work/home"
+for launcher in ostmere kestrin; do
+    version=$(HOME="$work/home" "$prefix/bin/$launcher" --version </dev/null 2>&1) || fail "$launcher --version failed: $version"
+    [ -n "$version" ] || fail "$launcher --version printed nothing"
+    [ -z "$(ls -A "$work/home")" ] || fail "$launcher --version wrote in HOME: $(find "$work/home")"
+done
+echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077; --version writes nothing"

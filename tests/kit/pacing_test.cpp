@@ -301,3 +301,65 @@ TEST_F(Pacing, MonotonicClockIgnoresTheTimeOfDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every drawing operation of the kit, on every kind of page: presented
+// exactly when it lands where the screen shows it. Each draws near the top
+// left, within the rows a display start of 10 leaves of the next page.
+struct Drawing {
+    const char* name;
+    void (*draw)();
+};
+
+const std::vector<std::uint16_t>& small_block() {
+    static const std::vector<std::uint16_t> block = KitTest::make_block(4, 4, [](int x, int) { return 9 + x; });
+    return block;
+}
+
+const Drawing kDrawings[] = {
+    {"a line", [] { kit_draw_line(kModeSet, 9, 10, 2, 30, 6); }},
+    {"a rectangle", [] { kit_draw_rect(kModeSet, 9, 10, 2, 30, 6); }},
+    {"a box", [] { kit_fill_box(kModeSet, 9, 10, 2, 30, 6); }},
+    {"text", [] { kit_draw_text(kModeSet, 4, 15, "Ostmere", 10, 0); }},
+    {"a block", [] { kit_block_put(kModeSet, 10, 2, small_block()); }},
+    {"a sprite", [] { kit_sprite_put(kModeSet, 15, 10, 2, small_block()); }},
+    {"a scroll up", [] { kit_scroll_up(10, 2, 30, 6, 1, 5); }},
+    {"a scroll down", [] { kit_scroll_down(10, 2, 30, 6, 1, 5); }},
+};
+
+struct Where {
+    const char* name;
+    int page;       // drawn on
+    int display_y;  // the display start in page 0, shown
+    int frames;     // presented for the drawing
+};
+
+const Where kWheres[] = {
+    {"the shown page", 0, 0, 1},
+    {"a page not shown", 1, 0, 0},
+    {"the sprite sheet's page", 2, 0, 0},
+    {"the next page, where the display start reaches into it", 1, 10, 1},
+};
+
+}  // namespace
+
+TEST(ShownChangesTable, EveryDrawingOnEveryKindOfPage) {
+    for (const Drawing& drawing : kDrawings) {
+        for (const Where& where : kWheres) {
+            HeadlessBackend backend;
+            kit_use_backend(backend);
+            kit_set_visible_page(0, where.display_y, 0);
+            kit_mouse_status();
+            kit_mouse_status();  // the first frame
+            ASSERT_EQ(backend.frames_presented(), 1);
+            kit_set_active_page(where.page);
+            drawing.draw();
+            kit_set_active_page(0);
+            kit_mouse_status();
+            kit_mouse_status();
+            EXPECT_EQ(backend.frames_presented(), 1 + where.frames) << drawing.name << " on " << where.name;
+            kit_forget_backend(backend);
+        }
+    }
+}

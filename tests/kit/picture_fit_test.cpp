@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 using namespace kit;
 
@@ -103,3 +106,54 @@ TEST(FitPoint, FractionalCssBoxOfAHighDensityScreen) {
 }
 
 }  // namespace
+
+// Every target width and height up to past four times the picture, in both
+// looks: the fitted picture fills one side with its shape kept, centred and
+// inside the target, enlarged first by the next whole number; exact pixels
+// step up exactly where a whole multiple fits, and shrink only below one.
+TEST(PictureFit, EveryTargetSizeInBothLooks) {
+    for (int size = 0; size <= 2700; ++size) {
+        for (const auto& [w, h] : {std::pair{size, 100000}, std::pair{100000, size}}) {
+            const int across = std::max(1, w);
+            const int down = std::max(1, h);
+            const PictureFit fit = picture_fit_for(w, h, PictureLook::Fitted);
+            ASSERT_TRUE(fit.width == across || fit.height == down) << w << "x" << h;
+            ASSERT_LE(std::abs(fit.width * 3 - fit.height * 4), 4) << w << "x" << h;
+            ASSERT_TRUE(fit.x >= 0 && fit.y >= 0 && fit.x + fit.width <= across && fit.y + fit.height <= down);
+            ASSERT_LE(std::abs(2 * fit.x + fit.width - across), 1) << w << "x" << h;
+            ASSERT_LE(std::abs(2 * fit.y + fit.height - down), 1) << w << "x" << h;
+            ASSERT_GE(kFitPictureWidth * fit.whole_scale, fit.width) << w << "x" << h;
+            ASSERT_LT(kFitPictureWidth * (fit.whole_scale - 1), std::max(fit.width, kFitPictureWidth));
+
+            const PictureFit exact = picture_fit_for(w, h, PictureLook::ExactPixels);
+            const int whole = std::min(across / kFitPictureWidth, down / kFitPictureHeight);
+            if (whole >= 1) {
+                ASSERT_TRUE(exact.exact() && exact.whole_scale == whole) << w << "x" << h;
+            } else {
+                ASSERT_EQ(exact, fit) << w << "x" << h;
+            }
+        }
+    }
+}
+
+// Every picture pixel in boxes of whole and fitted scales at several screen
+// densities: a point just inside either edge of the pixel as shown maps to it.
+TEST(FitPoint, EveryPicturePixelInEveryBox) {
+    constexpr double kLeft = 37.5;
+    constexpr double kTop = 12.0;
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 2.25, 3.0}) {
+        for (const double scale : {0.609375, 1.0, 1.6, 2.0, 2.25, 3.0, 5.0}) {
+            const double pixel = scale / ratio;  // CSS pixels per picture pixel
+            const double width = kFitPictureWidth * pixel;
+            const double height = kFitPictureHeight * pixel;
+            for (int x = 0; x < kFitPictureWidth; ++x) {
+                const int y = x * kFitPictureHeight / kFitPictureWidth;
+                for (const double inside : {0.02, 0.98}) {
+                    const FitPoint got = picture_point_in_box(kLeft + (x + inside) * pixel, kTop + (y + inside) * pixel,
+                                                              kLeft, kTop, width, height);
+                    ASSERT_EQ(got, (FitPoint{x, y})) << "pixel " << x << "," << y << " at " << scale << ", " << ratio;
+                }
+            }
+        }
+    }
+}

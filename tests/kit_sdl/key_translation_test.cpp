@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "kit/kit.h"
+
 using namespace kit_sdl;
 
 namespace {
@@ -27,6 +29,10 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead) {
         {SDLK_q, KMOD_NUM, "q"},                 // Num Lock does not touch letters
         {SDLK_s, KMOD_LCTRL, ""},
         {SDLK_s, KMOD_LALT, ""},
+        {SDLK_f, KMOD_NONE, "f"},  // fast forward on the map
+        {SDLK_f, KMOD_LSHIFT, "F"},
+        {SDLK_f, KMOD_CAPS, "F"},
+        {SDLK_f, KMOD_LCTRL, ""},
         {SDLK_0, KMOD_NONE, "0"},
         {SDLK_7, KMOD_CAPS, "7"},
         {SDLK_1, KMOD_LSHIFT, ""},  // "!" on this layout: comes as text input
@@ -60,6 +66,115 @@ TEST(KeyTextForPress, TheKeysTheProgramsRead) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(key_text_for_press(c.key, c.mod), c.expected) << "key " << c.key << " modifiers " << c.mod;
+    }
+}
+
+struct PressCase {
+    const char* what;
+    SDL_Keycode key;
+    std::uint16_t mod;
+    std::string_view expected;
+};
+
+// Every key the two programs read, as the window backend delivers it. A new
+// key the game reads is one more row.
+constexpr PressCase kKeysTheGameReads[] = {
+    {"Escape closes a screen or ends", SDLK_ESCAPE, KMOD_NONE, kKeyEscape},
+    {"Enter", SDLK_RETURN, KMOD_NONE, kKeyEnter},
+    {"keypad Enter", SDLK_KP_ENTER, KMOD_NUM, kKeyEnter},
+    {"Up", SDLK_UP, KMOD_NONE, kKeyUp},
+    {"Down", SDLK_DOWN, KMOD_NONE, kKeyDown},
+    {"Left", SDLK_LEFT, KMOD_NONE, kKeyLeft},
+    {"Right", SDLK_RIGHT, KMOD_NONE, kKeyRight},
+    {"Page Up", SDLK_PAGEUP, KMOD_NONE, kKeyPageUp},
+    {"Page Down", SDLK_PAGEDOWN, KMOD_NONE, kKeyPageDown},
+    {"Home", SDLK_HOME, KMOD_NONE, kKeyHome},
+    {"End", SDLK_END, KMOD_NONE, kKeyEnd},
+    {"Up with Shift", SDLK_UP, KMOD_LSHIFT, kKeyUp},
+    {"Down with Caps Lock", SDLK_DOWN, KMOD_CAPS, kKeyDown},
+    {"keypad 8 as Up", SDLK_KP_8, KMOD_NONE, kKeyUp},
+    {"keypad 2 as Down", SDLK_KP_2, KMOD_NONE, kKeyDown},
+    {"keypad 4 as Left", SDLK_KP_4, KMOD_NONE, kKeyLeft},
+    {"keypad 6 as Right", SDLK_KP_6, KMOD_NONE, kKeyRight},
+    {"keypad 9 as Page Up", SDLK_KP_9, KMOD_NONE, kKeyPageUp},
+    {"keypad 3 as Page Down", SDLK_KP_3, KMOD_NONE, kKeyPageDown},
+    {"keypad 7 as Home", SDLK_KP_7, KMOD_NONE, kKeyHome},
+    {"keypad 1 as End", SDLK_KP_1, KMOD_NONE, kKeyEnd},
+    {"occupation 1", SDLK_1, KMOD_NONE, "1"},
+    {"occupation 2", SDLK_2, KMOD_NONE, "2"},
+    {"occupation 3", SDLK_3, KMOD_NONE, "3"},
+    {"occupation 4", SDLK_4, KMOD_NONE, "4"},
+    {"occupation 5", SDLK_5, KMOD_NONE, "5"},
+    {"occupation 6", SDLK_6, KMOD_NONE, "6"},
+    {"occupation 7", SDLK_7, KMOD_NONE, "7"},
+    {"occupation 8", SDLK_8, KMOD_NONE, "8"},
+    {"occupation 9", SDLK_9, KMOD_CAPS, "9"},
+    {"keypad 1 with Num Lock", SDLK_KP_1, KMOD_NUM, "1"},
+    {"keypad 5 with Num Lock", SDLK_KP_5, KMOD_NUM, "5"},
+    {"keypad 9 with Num Lock", SDLK_KP_9, KMOD_NUM, "9"},
+};
+
+// A sample of the presses the programs must not see as keys.
+constexpr PressCase kPressesDropped[] = {
+    {"Shift alone", SDLK_LSHIFT, KMOD_LSHIFT, ""},
+    {"Ctrl alone", SDLK_RCTRL, KMOD_RCTRL, ""},
+    {"Alt alone", SDLK_LALT, KMOD_LALT, ""},
+    {"the system key", SDLK_LGUI, KMOD_LGUI, ""},
+    {"Caps Lock", SDLK_CAPSLOCK, KMOD_NONE, ""},
+    {"Num Lock", SDLK_NUMLOCKCLEAR, KMOD_NONE, ""},
+    {"Print Screen", SDLK_PRINTSCREEN, KMOD_NONE, ""},
+    {"Pause", SDLK_PAUSE, KMOD_NONE, ""},
+    {"the menu key", SDLK_APPLICATION, KMOD_NONE, ""},
+    {"F11", SDLK_F11, KMOD_NONE, ""},
+    {"F12", SDLK_F12, KMOD_NONE, ""},
+    {"Ctrl+1", SDLK_1, KMOD_LCTRL, ""},
+    {"Alt+4", SDLK_4, KMOD_LALT, ""},
+    {"Shift+5, a layout's punctuation", SDLK_5, KMOD_RSHIFT, ""},
+    {"keypad 5 without Num Lock", SDLK_KP_5, KMOD_NONE, ""},
+    {"keypad minus", SDLK_KP_MINUS, KMOD_NUM, ""},
+    {"a layout's own key", SDLK_QUOTE, KMOD_NONE, ""},
+    {"volume up", SDLK_VOLUMEUP, KMOD_NONE, ""},
+};
+
+TEST(KeyTextForPress, EveryKeyTheGameReads) {
+    for (const PressCase& c : kKeysTheGameReads) EXPECT_EQ(key_text_for_press(c.key, c.mod), c.expected) << c.what;
+}
+
+TEST(KeyTextForPress, PressesTheGameMustNotSee) {
+    for (const PressCase& c : kPressesDropped) EXPECT_EQ(key_text_for_press(c.key, c.mod), c.expected) << c.what;
+}
+
+// Letters and digits under every modifier: a letter is its case under Shift
+// and Caps Lock (which undo each other) and nothing with Ctrl, Alt or the
+// system key; a digit is itself unshifted and without those, else nothing.
+TEST(KeyTextForPress, EveryLetterAndDigitUnderEveryModifier) {
+    const std::uint16_t modifiers[] = {
+        KMOD_NONE,  KMOD_LSHIFT, KMOD_RSHIFT, KMOD_CAPS, KMOD_CAPS | KMOD_LSHIFT,           KMOD_NUM, KMOD_LCTRL,
+        KMOD_RCTRL, KMOD_LALT,   KMOD_RALT,   KMOD_LGUI, KMOD_NUM | KMOD_CAPS | KMOD_RSHIFT};
+    for (const std::uint16_t mod : modifiers) {
+        const bool command = (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+        const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
+        for (char c = 'a'; c <= 'z'; ++c) {
+            const std::string expected = command ? "" : std::string(1, upper ? static_cast<char>(c - 'a' + 'A') : c);
+            EXPECT_EQ(key_text_for_press(static_cast<SDL_Keycode>(c), mod), expected) << c << " modifiers " << mod;
+        }
+        for (char c = '0'; c <= '9'; ++c) {
+            const bool plain = !command && (mod & KMOD_SHIFT) == 0;
+            EXPECT_EQ(key_text_for_press(static_cast<SDL_Keycode>(c), mod), plain ? std::string(1, c) : "")
+                << c << " modifiers " << mod;
+        }
+    }
+}
+
+// Text input for every single byte: printable ASCII other than letters,
+// digits and blank (which come from their presses), nothing else.
+TEST(KeyTextForTextInput, EverySingleByte) {
+    for (unsigned byte = 1; byte <= 0xff; ++byte) {
+        const char text[2] = {static_cast<char>(byte), 0};
+        const bool from_press =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == ' ';
+        const bool shown = byte > ' ' && byte <= '~' && !from_press;
+        EXPECT_EQ(key_text_for_text_input(text), shown ? std::string(text) : "") << "byte " << byte;
     }
 }
 

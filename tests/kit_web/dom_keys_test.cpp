@@ -7,6 +7,7 @@
 
 using namespace kit_web;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -32,8 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"Escape", "Escape", false, false, "\x1b"}, KeyCase{"Enter", "Enter", false, false, "\r"},
                     KeyCase{"Backspace", "Backspace", false, false, "\b"}, KeyCase{"Space", " ", false, false, " "},
                     KeyCase{"LowerLetter", "q", false, false, "q"}, KeyCase{"UpperLetter", "H", false, false, "H"},
-                    KeyCase{"Digit", "7", false, false, "7"}, KeyCase{"Punctuation", "+", false, false, "+"},
-                    KeyCase{"Up", "ArrowUp", false, false, "\0H"s}, KeyCase{"Down", "ArrowDown", false, false, "\0P"s},
+                    KeyCase{"Digit", "7", false, false, "7"}, KeyCase{"FastForwardKey", "f", false, false, "f"},
+                    KeyCase{"FastForwardKeyShifted", "F", false, false, "F"},
+                    KeyCase{"CtrlFStaysWithBrowser", "f", true, false, ""},
+                    KeyCase{"Punctuation", "+", false, false, "+"}, KeyCase{"Up", "ArrowUp", false, false, "\0H"s},
+                    KeyCase{"Down", "ArrowDown", false, false, "\0P"s},
                     KeyCase{"Left", "ArrowLeft", false, false, "\0K"s},
                     KeyCase{"Right", "ArrowRight", false, false, "\0M"s}, KeyCase{"Home", "Home", false, false, "\0G"s},
                     KeyCase{"End", "End", false, false, "\0O"s}, KeyCase{"PageUp", "PageUp", false, false, "\0I"s},
@@ -74,3 +78,57 @@ TEST(Wheel, NotchSignFollowsTheWindowBackend) {
 }
 
 }  // namespace
+
+namespace {
+
+struct NamedCase {
+    std::string_view key;
+    std::string_view expected;
+};
+
+// Every named key the two programs read, as the page backend delivers it
+// (the same text the window backend gives). A new key is one more row.
+constexpr NamedCase kNamedKeysTheGameReads[] = {
+    {"Escape", "\x1b"},     {"Esc", "\x1b"},        {"Enter", "\r"},         {"ArrowUp", "\0H"sv},
+    {"ArrowDown", "\0P"sv}, {"ArrowLeft", "\0K"sv}, {"ArrowRight", "\0M"sv}, {"PageUp", "\0I"sv},
+    {"PageDown", "\0Q"sv},  {"Home", "\0G"sv},      {"End", "\0O"sv},
+};
+
+// A sample of the named keys that stay with the browser or mean nothing here.
+constexpr std::string_view kNamedKeysDropped[] = {
+    "Shift", "Control", "Alt",     "AltGraph", "Meta",         "CapsLock",      "NumLock", "ScrollLock",
+    "F1",    "F5",      "F10",     "F11",      "F12",          "ContextMenu",   "Pause",   "PrintScreen",
+    "Dead",  "Process", "Compose", "Clear",    "Unidentified", "AudioVolumeUp", "escape",  "ArrowUP",
+};
+
+}  // namespace
+
+TEST(DomKey, EveryNamedKeyTheGameReads) {
+    for (const NamedCase& c : kNamedKeysTheGameReads) {
+        EXPECT_EQ(key_text_for_dom_key({c.key}), c.expected) << c.key;
+        // With Ctrl, Alt or the system key a press is the browser's.
+        EXPECT_EQ(key_text_for_dom_key({c.key, true, false, false}), "") << "Ctrl+" << c.key;
+        EXPECT_EQ(key_text_for_dom_key({c.key, false, true, false}), "") << "Alt+" << c.key;
+        EXPECT_EQ(key_text_for_dom_key({c.key, false, false, true}), "") << "Meta+" << c.key;
+    }
+}
+
+TEST(DomKey, NamedKeysTheGameMustNotSee) {
+    for (const std::string_view key : kNamedKeysDropped) EXPECT_EQ(key_text_for_dom_key({key}), "") << key;
+}
+
+// A one-byte key text for every byte value: printable ASCII (blank to tilde)
+// is the key itself, any other byte nothing; with a modifier, nothing. Text of
+// more than one byte (a character outside ASCII) is nothing too.
+TEST(DomKey, EverySingleByteKeyText) {
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const std::string text(1, static_cast<char>(byte));
+        const bool shown = byte >= ' ' && byte <= '~';
+        EXPECT_EQ(key_text_for_dom_key({text}), shown ? text : "") << "byte " << byte;
+        EXPECT_EQ(key_text_for_dom_key({text, true, false, false}), "") << "Ctrl, byte " << byte;
+        EXPECT_EQ(key_text_for_dom_key({text, false, true, false}), "") << "Alt, byte " << byte;
+    }
+    for (const std::string_view wide : {"\xc3\xa9"sv, "\xe2\x82\xac"sv, "\xf0\x9f\x8c\x8a"sv, "ab"sv}) {
+        EXPECT_EQ(key_text_for_dom_key({wide}), "") << wide;
+    }
+}

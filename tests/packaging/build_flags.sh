@@ -4,7 +4,8 @@
 # - configured with Debian's flags (dpkg-buildflags) and the build type None,
 #   as a distribution builds, every compile has all of CPPFLAGS and
 #   CXXFLAGS (or CFLAGS), the programs' links have LDFLAGS, and no second
-#   _FORTIFY_SOURCE is added to the one CPPFLAGS has;
+#   _FORTIFY_SOURCE is added to the one CPPFLAGS has, nor CPPFLAGS twice
+#   when debhelper has put them into CFLAGS and CXXFLAGS already;
 # - a Release build of its own hardens every compile with
 #   -D_FORTIFY_SOURCE=2 and -fstack-protector-strong and maps the folders'
 #   paths away.
@@ -50,6 +51,17 @@ fortified=$(python3 -c "
 import json, sys
 print(max(e['command'].count('-D_FORTIFY_SOURCE') for e in json.load(open(sys.argv[1]))))" "$work/debian/compile_commands.json")
 [ "$fortified" = 1 ] || fail "a compile names _FORTIFY_SOURCE $fortified times"
+
+# As debhelper configures: CPPFLAGS also at the end of CFLAGS and CXXFLAGS; still once.
+(
+    eval "$(dpkg-buildflags --export=sh)"
+    export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+    cmake -S "$source" -B "$work/debhelper" -DCMAKE_BUILD_TYPE=None -DOSTMERE_TESTS=OFF >"$work/debhelper.log" 2>&1
+) || fail "configure as debhelper does failed: $(tail -n 20 "$work/debhelper.log")"
+fortified=$(python3 -c "
+import json, sys
+print(max(e['command'].count('-D_FORTIFY_SOURCE') for e in json.load(open(sys.argv[1]))))" "$work/debhelper/compile_commands.json")
+[ "$fortified" = 1 ] || fail "configured as debhelper does, a compile names _FORTIFY_SOURCE $fortified times"
 
 env -u CPPFLAGS -u CFLAGS -u CXXFLAGS -u LDFLAGS \
     cmake -S "$source" -B "$work/release" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF >"$work/release.log" 2>&1 ||

@@ -67,7 +67,7 @@ public:
 
     const fs::path& root() const { return root_; }
     fs::path game() const { return root_ / "game"; }
-    std::vector<KeptFile> kept() const { return game_folder_files(GameFolder{game().string(), {}}); }
+    std::vector<KeptFile> kept() const { return game_folder_files(GamePlace{game().string(), {}}); }
     // A recording of a session that saves once, made on first use.
     fs::path recording() {
         if (recording_.empty()) recording_ = record_a_saving_session();

@@ -42,4 +42,17 @@ TEST(WeekClock, LongAbsenceGivesOneDueDeadline) {
     EXPECT_TRUE(clock.due(431.0));
 }
 
+TEST(WeekClock, FastForwardShrinksTheWeekAndWhatIsLeftOfIt) {
+    WeekClock clock;
+    clock.set_times(0.0, 16);
+    clock.restart(0.0, 30);  // 31 s / 16
+    EXPECT_FALSE(clock.due(1.9));
+    EXPECT_TRUE(clock.due(31.0 / 16));
+    // Back to the normal pace halfway through: the half left takes its 15.5 s.
+    clock.set_times(31.0 / 32, 1);
+    EXPECT_FALSE(clock.due(31.0 / 32 + 15.4));
+    EXPECT_TRUE(clock.due(31.0 / 32 + 15.5));
+    EXPECT_EQ(clock.times(), 1);
+}
+
 }  // namespace

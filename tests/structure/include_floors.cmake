@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The rooms' floors: every quoted include in the sources names a room on the
 # including room's own floor or one below it, never above (docs/architecture.md
-# draws the floors). Run: cmake -DSOURCE=<the tree> -P include_floors.cmake
+# draws the floors), and only the window and page backends and the programs'
+# mains include the platform's headers.
+# Run: cmake -DSOURCE=<the tree> -P include_floors.cmake
 
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE)
@@ -62,6 +64,14 @@ foreach(top numbers files options kit colony assets present screens lifecycle sh
 endforeach()
 foreach(source IN LISTS sources)
     room_of("${source}" from)
+    # The platform (SDL, X, the browser) is the kit's window and page
+    # backends' alone, and the programs' mains'.
+    file(STRINGS ${SOURCE}/${source} platform REGEX "^[ \t]*#[ \t]*include[ \t]*<(SDL|emscripten|X11/)")
+    if(platform AND NOT from MATCHES "^(kit/sdl|kit/web|tests|bench)$" AND NOT source MATCHES "_main\\.cpp$")
+        list(GET platform 0 first)
+        string(STRIP "${first}" first)
+        list(APPEND faults "${source} has ${first}: only the window and page backends and the mains see the platform")
+    endif()
     file(STRINGS ${SOURCE}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" target "${line}")

@@ -83,6 +83,10 @@ Canvas paint_roster_window(const Layout& roster, const ButtonPainter& buttons, c
         c.blit(buttons.small_button_icon(sprites.canvas(item->words.at(0)), item->words.at(1)), bx, by);
         const std::string& caption = item->words.at(2);
         const int cw = fonts.small.measure(caption);
+        // The buttons stand side by side: a wider caption runs into its neighbour's.
+        if (cw > kSmallSize - 2) {
+            throw SourceError("roster: the caption '" + caption + "' is wider than its button");
+        }
         fonts.small.draw(c, bx + (kSmallSize - cw) / 2, by + kSmallSize + 1, caption, caption_colour);
     }
     for (const LayoutItem* item : roster.all("caption")) {

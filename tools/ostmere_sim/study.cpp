@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "colony/island_map.h"
 #include "colony/saved_game.h"
+#include "files/file_reading.h"
 #include "files/file_writing.h"
 #include "tools/ostmere_sim/beside_program.h"
 #include "tools/ostmere_sim/study_charts.h"
@@ -28,12 +30,41 @@ constexpr int kBadInput = 2;
 constexpr int kCannotWrite = 1;
 constexpr unsigned kFileMode = 0644;
 
+constexpr const char* kCharts[] = {"population.png", "stocks.png"};
+constexpr std::size_t kMaxChartBytes = 64u << 20;  // far above any chart
+
+// The charts drawn from `csv` in a scratch folder of their own, then written
+// into `out` through the writer like every other output (a FIFO or a
+// folder at a chart's name is refused, a half-drawn chart never replaces one).
+std::string draw_charts_into(const std::filesystem::path& out, const std::string& csv, const std::string& script) {
+    std::error_code error;
+    std::string scratch = (std::filesystem::temp_directory_path(error) / "ostmere-charts-XXXXXX").string();
+    if (error || ::mkdtemp(scratch.data()) == nullptr) return "there is no scratch folder to draw them in";
+    std::string why = replace_file(scratch + "/runs.csv", csv, kFileMode);
+    if (why.empty()) why = draw_study_charts(OSTMERE_PYTHON3, script, scratch);
+    for (const char* chart : kCharts) {
+        if (!why.empty()) break;
+        const FileRead drawn = read_regular_file(scratch + "/" + chart, kMaxChartBytes);
+        why = drawn.ok() ? replace_file((out / chart).string(), drawn.bytes, kFileMode) : drawn.error;
+        if (!why.empty()) why = "cannot write " + (out / chart).string() + ": " + why;
+    }
+    std::filesystem::remove_all(scratch, error);
+    return why;
+}
+
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "ostmere-sim study: %s\n", message.c_str());
     return status;
 }
 
-std::string player_word(PlayerKind player) { return player == PlayerKind::Sensible ? "sensible" : "idle"; }
+std::string player_word(PlayerKind player) {
+    switch (player) {
+    case PlayerKind::Sensible: return "sensible";
+    case PlayerKind::Manual: return "manual";
+    case PlayerKind::Idle: break;
+    }
+    return "idle";
+}
 
 // The start of every run: the saved game, or the island for new games.
 std::string prepare(const StudyOptions& options, StudyPlan& plan) {
@@ -81,6 +112,19 @@ int run_study(int argc, char** argv) {
         return fail(kCannotWrite, "cannot make the folder '" + options.out + "': " + error.message());
     }
 
+    // An earlier study's charts would read as this one's if these were not drawn.
+    for (const char* name : {"population.png", "stocks.png"}) {
+        const std::filesystem::path stale = std::filesystem::path(options.out) / name;
+        std::error_code looked;
+        const auto kind = std::filesystem::symlink_status(stale, looked).type();
+        if (kind == std::filesystem::file_type::not_found) continue;
+        std::error_code removed;
+        if (kind != std::filesystem::file_type::regular || !std::filesystem::remove(stale, removed)) {
+            return fail(kCannotWrite, "cannot remove the earlier chart " + stale.string() +
+                                          (removed ? ": " + removed.message() : ": it is not a file"));
+        }
+    }
+
     StudyProgress progress;
     std::vector<RunRecord> records;
     {
@@ -111,7 +155,7 @@ int run_study(int argc, char** argv) {
 
     if (options.charts) {
         const std::string script = beside_program("study_charts.py");
-        if (const std::string why = draw_study_charts(OSTMERE_PYTHON3, script, options.out); !why.empty()) {
+        if (const std::string why = draw_charts_into(out, runs_csv(records), script); !why.empty()) {
             std::fprintf(stderr, "ostmere-sim study: charts not drawn: %s; draw them later with %s %s %s\n",
                          why.c_str(), OSTMERE_PYTHON3, script.c_str(), options.out.c_str());
         } else {

@@ -13,7 +13,7 @@
 #include "options/command_line.h"
 
 inline constexpr const char* kStudyUsage =
-    "usage: ostmere-sim study --runs N --years Y --player idle|sensible [--seed S] [--load FILE] [--map FILE] "
+    "usage: ostmere-sim study --runs N --years Y --player idle|sensible|manual [--seed S] [--load FILE] [--map FILE] "
     "[--birth-rate R] [--threads T] [--no-charts] --out DIR";
 
 inline constexpr int kMaxStudyRuns = 1'000'000;
@@ -23,7 +23,7 @@ inline constexpr int kMaxStudyThreads = 1024;
 inline constexpr OptionSpec kStudyOptionSpecs[] = {
     {"--runs", "N", "how many colonies to play"},
     {"--years", "Y", "how many years each plays"},
-    {"--player", "NAME", "who gives the orders: idle or sensible"},
+    {"--player", "NAME", "who gives the orders: idle, sensible or manual"},
     {"--seed", "S", "the first colony's seed; the others follow it (default 1)"},
     {"--load", "FILE", "every colony starts from this saved game", true},
     {"--map", "FILE", "the island map of the new games (default: the game's own)", true},

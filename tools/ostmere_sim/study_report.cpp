@@ -94,6 +94,7 @@ std::string summary_text(const std::vector<RunRecord>& records, const SummaryFac
     int won = 0, lost = 0, alive = 0;
     std::vector<int> years_won, years_lost;
     std::array<int, kStockCount> first_out{};
+    std::array<int, kVitalStockCount> first_vital_out{};
     int never_out = 0;
     for (const RunRecord& record : records) {
         if (record.end == RunEnd::Won) ++won, years_won.push_back(record.end_year);
@@ -104,6 +105,7 @@ std::string summary_text(const std::vector<RunRecord>& records, const SummaryFac
         } else {
             ++never_out;
         }
+        if (record.first_vital_out >= 0) ++first_vital_out[static_cast<std::size_t>(record.first_vital_out)];
     }
     std::string text = "Study of " + std::to_string(n) + " colonies, player " + facts.player + ", " +
                        std::to_string(facts.years) + " years from " + facts.start + ", seeds " +
@@ -118,6 +120,15 @@ std::string summary_text(const std::vector<RunRecord>& records, const SummaryFac
     text += years_line("years to win:        ", years_won);
     text += years_line("years to be lost:    ", years_lost);
     text += "\n";
+    // What the women live on comes first: cotton or tools running out harms no one.
+    const auto vital = std::max_element(first_vital_out.begin(), first_vital_out.end());
+    if (*vital == 0) {
+        text += "the first of food, water and clothes to run out: none ran out\n";
+    } else {
+        text += "the first of food, water and clothes to run out, most often: " +
+                std::string(kStockNames[static_cast<std::size_t>(vital - first_vital_out.begin())]) + " (in " +
+                std::to_string(*vital) + " of " + std::to_string(n) + " colonies)\n";
+    }
     const auto most = std::max_element(first_out.begin(), first_out.end());
     if (*most == 0) {
         text += "the stock that ran out first most often: none ran out\n";

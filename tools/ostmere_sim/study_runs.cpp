@@ -68,6 +68,9 @@ public:
                 record.first_out = k;
                 record.first_out_week = week;
             }
+            if (record.first_vital_out < 0 && k < kVitalStockCount && had_[i] && now[i] <= 0) {
+                record.first_vital_out = k;
+            }
             had_[i] = had_[i] || now[i] > 0;
         }
     }

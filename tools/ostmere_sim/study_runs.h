@@ -19,6 +19,10 @@ inline constexpr int kStockCount = 8;
 inline constexpr std::array<const char*, kStockCount> kStockNames = {"fruit",  "grain", "water", "clothes",
                                                                      "cotton", "rocks", "wood",  "tools"};
 
+// The first four are what the women eat, drink and wear: one of them
+// running out costs health; the others only slow the colony.
+inline constexpr int kVitalStockCount = 4;
+
 inline constexpr int kBuildingKindCount = 8;
 inline constexpr std::array<const char*, kBuildingKindCount> kKindColumnNames = {
     "fountains", "wells", "houses", "child_centers", "plants", "health_centers", "town_centers", "temples"};
@@ -40,9 +44,10 @@ struct RunRecord {
     std::uint32_t seed = 0;
     std::vector<YearRow> rows;
     RunEnd end = RunEnd::Alive;
-    int end_year = 0;        // the year it was won or lost; the last year when alive
-    int first_out = -1;      // the stock that first ran out (index into kStockNames), -1 none
-    int first_out_week = 0;  // weeks since the start when it did
+    int end_year = 0;          // the year it was won or lost; the last year when alive
+    int first_out = -1;        // the stock that first ran out (index into kStockNames), -1 none
+    int first_out_week = 0;    // weeks since the start when it did
+    int first_vital_out = -1;  // the same among the stocks the women live on (fruit, grain, water, clothes)
 };
 
 struct StudyPlan {

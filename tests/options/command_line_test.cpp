@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command-line parser, one table of command lines and what each gives:
+// the options and their values, or the one line that says why not. Every
+// kind of word has its rows: an option with its value apart or after "=",
+// a flag, --help, -h and --version, and the words it refuses (unknown,
+// abbreviated, in another case, a bare word, a lone dash, a value missing,
+// a flag given a value, an option given twice).
+#include "options/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"--record", "FILE", "record"},
+    {"--window", "", "watch"},
+    {"--saved-game-to", "PATH", "copy"},
+};
+
+struct Case {
+    std::vector<const char*> words;  // after the program's name
+    // Either what was given, as "name=value" for each option in the order of
+    // kOptions and then "help" and "version", or the error.
+    std::string given;
+    std::string error;
+};
+
+std::string given_text(const CommandLine& line) {
+    std::string text;
+    for (const OptionSpec& option : kOptions) {
+        if (!line.has(option.name)) continue;
+        text += std::string(option.name) + "=" + line.value(option.name).value_or("(none)") + " ";
+    }
+    if (line.help) text += "help ";
+    if (line.version) text += "version ";
+    return text;
+}
+
+const Case kCases[] = {
+    {{}, "", ""},
+    {{"--record", "a.rec"}, "--record=a.rec ", ""},
+    {{"--record=a.rec"}, "--record=a.rec ", ""},
+    {{"--record=a=b.rec"}, "--record=a=b.rec ", ""},
+    {{"--record="}, "--record= ", ""},
+    {{"--record", ""}, "--record= ", ""},
+    {{"--record", "-x.rec"}, "--record=-x.rec ", ""},  // the next word is the value, whatever it looks like
+    {{"--record", "--window"}, "--record=--window ", ""},
+    {{"--record", "a b.rec", "--window"}, "--record=a b.rec --window= ", ""},
+    {{"--window", "--saved-game-to", "x.sav"}, "--window= --saved-game-to=x.sav ", ""},
+    {{"--saved-game-to=été.sav"}, "--saved-game-to=été.sav ", ""},
+    {{"--help"}, "help ", ""},
+    {{"-h"}, "help ", ""},
+    {{"--version"}, "version ", ""},
+    {{"--version", "--help", "--window"}, "--window= help version ", ""},
+    {{"--record"}, "", "--record needs a value (see --help)"},
+    {{"--window", "--record"}, "", "--record needs a value (see --help)"},
+    {{"--window=yes"}, "", "--window takes no value"},
+    {{"--window="}, "", "--window takes no value"},
+    {{"--window", "--window"}, "", "--window is given twice"},
+    {{"--record", "a", "--record=b"}, "", "--record is given twice"},
+    {{"--fast"}, "", "unknown option '--fast' (see --help)"},
+    {{"--fast=1"}, "", "unknown option '--fast' (see --help)"},
+    {{"--rec", "a"}, "", "unknown option '--rec' (see --help)"},
+    {{"--Record", "a"}, "", "unknown option '--Record' (see --help)"},
+    {{"--help=me"}, "", "--help takes no value"},
+    {{"-x"}, "", "unknown option '-x' (see --help)"},
+    {{"-"}, "", "unknown option '-' (see --help)"},
+    {{"--"}, "", "unknown option '--' (see --help)"},
+    {{"-record=a"}, "", "unknown option '-record=a' (see --help)"},
+    {{"save.sav"}, "", "unexpected argument 'save.sav' (see --help)"},
+    {{""}, "", "unexpected argument '' (see --help)"},
+    {{"--window", "x", "--record", "a"}, "", "unexpected argument 'x' (see --help)"},
+    {{"--help", "--fast"}, "", "unknown option '--fast' (see --help)"},
+};
+
+TEST(CommandLine, EveryKindOfWord) {
+    for (const Case& c : kCases) {
+        std::vector<const char*> argv{"ostmere"};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        std::string words;
+        for (const char* word : c.words) words += std::string("[") + word + "]";
+        const auto parsed = parse_command_line(kOptions, static_cast<int>(argv.size()), argv.data());
+        if (c.error.empty()) {
+            ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << words << ": " << std::get<std::string>(parsed);
+            EXPECT_EQ(given_text(std::get<CommandLine>(parsed)), c.given) << words;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << words;
+            EXPECT_EQ(std::get<std::string>(parsed), c.error) << words;
+        }
+    }
+}
+
+}  // namespace
