@@ -547,15 +547,9 @@ bool SdlBackend::real_pointer_move(KitEvent& event) const {
     int window_left = 0;
     int window_top = 0;
     SDL_GetWindowPosition(window_, &window_left, &window_top);
-    int window_x = screen_x - window_left;
-    int window_y = screen_y - window_top;
-    if (renderer_ != nullptr) {
-        float logical_x = 0.0f;
-        float logical_y = 0.0f;
-        SDL_RenderWindowToLogical(renderer_, window_x, window_y, &logical_x, &logical_y);
-        window_x = static_cast<int>(std::floor(logical_x));
-        window_y = static_cast<int>(std::floor(logical_y));
-    }
+    // Window pixels in both drawing paths: the picture's layout maps them.
+    const int window_x = screen_x - window_left;
+    const int window_y = screen_y - window_top;
     event = KitEvent{};
     event.type = KitEvent::Type::MouseMove;
     set_pointer_position(window_x, window_y, event);
