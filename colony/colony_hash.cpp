@@ -4,29 +4,13 @@
 #include <cstdio>
 
 #include "colony/saved_game.h"
-
-namespace {
-
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
-    for (const char ch : bytes) {
-        hash ^= static_cast<unsigned char>(ch);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-}  // namespace
+#include "numbers/fnv1a_hash.h"
 
 std::uint64_t colony_hash(const ColonyState& state) {
-    std::uint64_t hash = fnv1a(saved_game_text(state), 14695981039346656037ull);
-    return fnv1a(state.advice_codes, hash);
+    return fnv1a_64(state.advice_codes, fnv1a_64(saved_game_text(state)));
 }
 
-std::string colony_hash_text(const ColonyState& state) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(colony_hash(state)));
-    return text;
-}
+std::string colony_hash_text(const ColonyState& state) { return hex64(colony_hash(state)); }
 
 std::string colony_mark(const ColonyState& s) {
     char text[256];

@@ -10,6 +10,8 @@
 #include <string_view>
 
 inline constexpr int kMaxWomen = 500;
+// The year report ends the game won at this many women.
+inline constexpr int kWinningPopulation = 500;
 inline constexpr int kMaxBuildings = 240;
 inline constexpr int kMaxTrees = 37;
 inline constexpr int kMapColumns = 32;

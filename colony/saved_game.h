@@ -10,10 +10,7 @@
 #include <string_view>
 
 #include "colony/colony_state.h"
-
-inline constexpr const char* kSavedGameFile = "OSTMERE.SAV";
-// A saved colony is about 30 KiB at most; anything far larger is not one.
-inline constexpr std::size_t kMaxSavedGameBytes = 1 << 20;
+#include "files/saved_game_name.h"
 
 // The file's bytes for this colony.
 std::string saved_game_text(const ColonyState& state);

@@ -8,7 +8,6 @@
 namespace {
 constexpr std::int16_t kNewbornSkill = 1;
 constexpr std::int16_t kNewbornHealth = 10;
-constexpr int kWinningPopulation = 500;
 
 bool is_dead(const Woman& w) { return w.name_text() == std::string_view("     "); }
 

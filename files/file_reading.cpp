@@ -11,19 +11,9 @@
 
 namespace {
 
-class ReadDescriptor {
-public:
-    explicit ReadDescriptor(int fd) : fd_(fd) {}
-    ReadDescriptor(const ReadDescriptor&) = delete;
-    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
-    ~ReadDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
+constexpr std::size_t kPiece = 64 * 1024;
 
-private:
-    int fd_;
-};
+std::string too_large(std::size_t max_bytes) { return "it is larger than " + std::to_string(max_bytes) + " bytes"; }
 
 }  // namespace
 
@@ -36,55 +26,59 @@ std::string not_a_file_reason(unsigned file_type_mode) {
     return "it is not a regular file";
 }
 
-namespace {
+OutsideFile::OutsideFile(const std::string& path, std::size_t max_bytes) : max_bytes_(max_bytes) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        missing_ = errno == ENOENT;
+        error_ = missing_ ? "it is missing" : std::string("it cannot be opened: ") + std::strerror(errno);
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        error_ = std::string("it cannot be read: ") + std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        error_ = not_a_file_reason(info.st_mode);
+    } else if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > max_bytes) {
+        error_ = too_large(max_bytes);
+    }
+}
 
-std::string too_large(std::size_t max_bytes) { return "it is larger than " + std::to_string(max_bytes) + " bytes"; }
+OutsideFile::~OutsideFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
-}  // namespace
+bool OutsideFile::read_some(std::string& piece, std::size_t most) {
+    piece.clear();
+    if (!error_.empty()) return false;
+    // One byte past the limit is asked for, so a file that grew meanwhile is found out.
+    const std::size_t room = std::min(most, max_bytes_ + 1 - read_);
+    piece.resize(room);
+    for (;;) {
+        const ssize_t got = ::read(fd_, piece.data(), piece.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error_ = std::string("it cannot be read: ") + std::strerror(errno);
+            piece.clear();
+            return false;
+        }
+        piece.resize(static_cast<std::size_t>(got));
+        read_ += piece.size();
+        if (read_ > max_bytes_) {
+            error_ = too_large(max_bytes_);
+            piece.clear();
+            return false;
+        }
+        return got > 0;
+    }
+}
 
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes) {
     FileRead result;
-    ReadDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        result.missing = errno == ENOENT;
-        result.error = result.missing ? "it is missing" : std::string("it cannot be opened: ") + std::strerror(errno);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        result.error = std::string("it cannot be read: ") + std::strerror(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.error = not_a_file_reason(info.st_mode);
-        return result;
-    }
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > max_bytes) {
-        result.error = too_large(max_bytes);
-        return result;
-    }
-    // The size is only a hint: a file that grows meanwhile is still cut at the limit.
-    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > max_bytes) break;
-            bytes.resize(std::min(max_bytes + 1, bytes.size() * 2));
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.error = std::string("it cannot be read: ") + std::strerror(errno);
-            return result;
-        }
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-    }
-    if (filled > max_bytes) {
-        result.error = too_large(max_bytes);
-        return result;
-    }
-    bytes.resize(filled);
-    result.bytes = std::move(bytes);
+    OutsideFile file(path, max_bytes);
+    std::string piece;
+    while (file.read_some(piece, kPiece)) result.bytes += piece;
+    result.error = file.error();
+    result.missing = file.missing();
+    if (!result.ok()) result.bytes.clear();
     return result;
 }

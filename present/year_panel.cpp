@@ -18,8 +18,6 @@ inline constexpr int kOkX = 280;
 inline constexpr int kOkY = 300;
 inline constexpr int kFirstLineRow = 13;
 
-inline constexpr int kWinningPopulation = 500;
-
 // Colours of the report.
 inline constexpr int kWhite = 15;
 inline constexpr int kBlue = 9;

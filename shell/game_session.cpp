@@ -8,9 +8,10 @@
 
 namespace {
 
-const char* how_it_ended(const ColonyState& state) {
+std::string how_it_ended(const ColonyState& state) {
     if (state.women_count <= 0) return "the colony died out";
-    if (state.women_count >= 500) return "the colony reached 500 women";
+    if (state.women_count >= kWinningPopulation)
+        return "the colony reached " + std::to_string(kWinningPopulation) + " women";
     return "the player left";
 }
 
@@ -21,7 +22,7 @@ SessionProgram game_session_program(Game& game) {
         "ostmere",
         [&game] { return run_game(game); },
         [] { shut_down(); },
-        [&game] { return std::string(how_it_ended(game.state)); },
+        [&game] { return how_it_ended(game.state); },
         [&game] { return "colony hash " + colony_hash_text(game.state); },
     };
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "colony/saved_game.h"
+#include "files/saved_game_name.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
 #include "kit/web/web_backend.h"
@@ -56,7 +57,7 @@ ReplayHeader page_session_header() {
 extern "C" EMSCRIPTEN_KEEPALIVE double ostmere_saved_game_limit() { return static_cast<double>(kMaxSavedGameBytes); }
 
 int main() {
-    static WebBackend backend("Play again");  // outlives the page's last event
+    static WebBackend backend("Play again", kSavedGameFile);  // outlives the page's last event
     // The page checks a saved game with Load's own reader, into a colony of its own.
     backend.set_saved_game_check([](const std::string& path, std::string& why) {
         ColonyState scratch;

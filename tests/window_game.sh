@@ -46,7 +46,7 @@ settled_window() {
         id=$(newest_window "$1")
         if [ -n "$id" ]; then
             now="$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | tr '\n' ' ')"
-            colours=$(import -window "$id" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null || echo 0)
+            colours=$(timeout 10 import -window "$id" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null || echo 0)
             if [ "$now" = "$last" ] && [ "${colours:-0}" -gt 8 ]; then
                 same=$((same + 1))
                 [ "$same" -ge 2 ] && { echo "$id"; return 0; }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <zlib.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/recording_file.h"
 #include "screens/status_layout.h"
 #include "shell/game_run.h"
 #include "tests/colony/colony_fixtures.h"
@@ -144,6 +146,48 @@ void BM_ReplayAnHourAtTheFastestWeeks(benchmark::State& bench) {
         benchmark::Counter(1.0 / hours, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReplayAnHourAtTheFastestWeeks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The worst recordings that fit in a few hundred kilobytes, read as a
+// replay reads them before it starts: each is refused (naming its line)
+// after reading no more of it than its limit.
+struct WorstRecording {
+    const char* name;
+    std::string head;
+    std::string fill;
+    std::size_t bytes;  // of fill, unpacked
+    std::string tail;
+};
+
+void BM_RefuseTheWorstRecordings(benchmark::State& bench) {
+    const std::string header =
+        "ostmere-replay 2\nprogram ostmere 0.1.0\npack 0123456789abcdef\nsave none\nstart\nt 1\n";
+    const WorstRecording worst[] = {
+        {"250 MB of empty polls", header, "e\n", 250u << 20, ""},
+        {"one 250 MB mark line", header + "= year ", "1", 250u << 20, "\n"},
+        {"1 GB of zeros", "", std::string(4096, '\0'), 1u << 30, ""},
+    };
+    const WorstRecording& w = worst[bench.range(0)];
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ostmere-worst-" + std::to_string(::getpid()) + ".rec");
+    gzFile out = gzopen(path.c_str(), "wb9");
+    gzwrite(out, w.head.data(), static_cast<unsigned>(w.head.size()));
+    std::string block;
+    while (block.size() < (1u << 20)) block += w.fill;
+    for (std::size_t done = 0; done < w.bytes; done += block.size())
+        gzwrite(out, block.data(), static_cast<unsigned>(block.size()));
+    gzwrite(out, w.tail.data(), static_cast<unsigned>(w.tail.size()));
+    gzclose(out);
+    std::string why;
+    for (auto _ : bench) {
+        ReplayHeader header_read;
+        why = check_recording(path.string(), header_read);
+        if (why.empty()) bench.SkipWithError("read as a recording");
+    }
+    bench.SetLabel(std::string(w.name) + ": " + why.substr(0, why.find(':')));
+    bench.counters["file_kb"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_RefuseTheWorstRecordings)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

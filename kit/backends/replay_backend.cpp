@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "files/outside_text.h"
+
 namespace {
 
 // A paced replay looks at the window at least this often while it waits.
@@ -39,8 +41,28 @@ std::string figure(const std::vector<std::pair<std::string, std::string>>& figur
 
 }  // namespace
 
+ReplayBackend::ReplayBackend(ReplayReader& reader, ReplayRefill refill, KitBackend* shown, bool paced)
+    : reader_(&reader), refill_(std::move(refill)), shown_(shown), paced_(paced && shown != nullptr) {}
+
 ReplayBackend::ReplayBackend(const Replay& replay, KitBackend* shown, bool paced)
-    : records_(replay.records), shown_(shown), paced_(paced && shown != nullptr) {}
+    : held_(&replay), shown_(shown), paced_(paced && shown != nullptr) {}
+
+const ReplayRecord* ReplayBackend::peek() {
+    if (held_ != nullptr) return next_ < held_->records.size() ? &held_->records[next_] : nullptr;
+    if (stopped_) return nullptr;
+    while (!reader_->has_record() && !reader_->finished() && !reader_->failed()) refill_(*reader_);
+    if (reader_->has_record()) return &reader_->front();
+    if (reader_->failed()) stop(ReplayStop::Why::Unreadable, "the recording cannot be replayed: " + reader_->why());
+    return nullptr;
+}
+
+void ReplayBackend::advance() {
+    if (held_ != nullptr) {
+        ++next_;
+    } else {
+        reader_->pop();
+    }
+}
 
 std::string ReplayBackend::where() const { return mark_week_; }
 
@@ -58,14 +80,16 @@ const ReplayRecord& ReplayBackend::take(ReplayKind kind, const char* what) {
         stop(ReplayStop::Why::EndedEarly,
              "the recording ended early, after " + where() + ": the program asked for " + std::string(what));
     }
-    const ReplayRecord& record = records_[next_];
+    const ReplayRecord& record = *peek();
     if (record.kind != kind) {
         stop(ReplayStop::Why::Diverged, "the replay left the recording at " + where() + ": the program asked for " +
                                             std::string(what) + ", line " + std::to_string(record.line) +
                                             " of the recording holds " + kind_words(record.kind));
     }
-    ++next_;
-    return record;
+    // Kept here: the reader forgets a record once it is taken.
+    taken_ = record;
+    advance();
+    return taken_;
 }
 
 void ReplayBackend::watch_shown() {
@@ -114,9 +138,8 @@ bool ReplayBackend::next_event(KitEvent& event) {
     watch_shown();
     if (stopped_) return false;
     if (at_end()) stop(ReplayStop::Why::EndedEarly, "the recording ended early, after " + where());
-    const ReplayRecord& record = records_[next_];
-    if (record.kind == ReplayKind::NoEvent) {
-        ++next_;
+    if (peek()->kind == ReplayKind::NoEvent) {
+        advance();
         return false;
     }
     const ReplayRecord& taken = take(ReplayKind::Event, "input");
@@ -176,14 +199,16 @@ void ReplayBackend::mark(std::string_view note) {
     const auto theirs = mark_figures(recorded.text);
     const std::string week = figure(theirs, "week");
     const std::string year = figure(theirs, "year");
-    const std::string at =
-        !week.empty() && !year.empty() ? "week " + week + " of year " + year : "line " + std::to_string(recorded.line);
+    // The recorded words come from the file: shown escaped, never as the terminal would take them.
+    const std::string at = !week.empty() && !year.empty() ? "week " + printable(week) + " of year " + printable(year)
+                                                          : "line " + std::to_string(recorded.line);
     if (note != recorded.text) {
-        std::string difference = "the mark '" + std::string(note) + "', recorded '" + recorded.text + "'";
+        std::string difference = "the mark '" + printable(note) + "', recorded '" + printable(recorded.text) + "'";
         for (const auto& [name, value] : theirs) {
             const std::string mine = figure(ours, name);
             if (mine != value) {
-                difference = name + " " + (mine.empty() ? "missing" : mine) + ", recorded " + value;
+                difference = printable(name) + " " + (mine.empty() ? "missing" : printable(mine)) + ", recorded " +
+                             printable(value);
                 break;
             }
         }

@@ -11,30 +11,43 @@
 // shut down.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "kit/backend.h"
-#include "kit/backends/replay_format.h"
+#include "kit/backends/replay_reader.h"
 
 struct ReplayStop : std::exception {
-    enum class Why { EndedEarly, Diverged, WindowClosed, StoppedWatching };
+    // Unreadable: a line of the recording turned out to be no record.
+    enum class Why { EndedEarly, Diverged, WindowClosed, StoppedWatching, Unreadable };
     Why why;
     std::string message;
     ReplayStop(Why w, std::string text) : why(w), message(std::move(text)) {}
     const char* what() const noexcept override { return message.c_str(); }
 };
 
+// Gives the reader the next piece of the recording's text, or finishes it
+// when there is no more.
+using ReplayRefill = std::function<void(ReplayReader&)>;
+
 class ReplayBackend final : public KitBackend {
 public:
-    // `shown` (may be null) gets the frames, tones and console; `paced` keeps
-    // the recorded pace on its clock and stops on its Escape or window close.
+    // The records as `reader` hands them out, `refill` called whenever it
+    // runs dry: only a piece of the recording is held at a time. `shown`
+    // (may be null) gets the frames, tones and console; `paced` keeps the
+    // recorded pace on its clock and stops on its Escape or window close.
+    ReplayBackend(ReplayReader& reader, ReplayRefill refill, KitBackend* shown, bool paced);
+    // A recording held whole.
     ReplayBackend(const Replay& replay, KitBackend* shown, bool paced);
     ~ReplayBackend() override { kit_forget_backend(*this); }
     ReplayBackend(const ReplayBackend&) = delete;
     ReplayBackend& operator=(const ReplayBackend&) = delete;
 
     // Every record was used.
-    bool at_end() const { return next_ >= records_.size() || records_[next_].kind == ReplayKind::End; }
+    bool at_end() {
+        const ReplayRecord* record = peek();
+        return record == nullptr || record->kind == ReplayKind::End;
+    }
     bool stopped() const { return stopped_; }
     int marks_passed() const { return marks_; }
     // The last mark passed ("" before the first).
@@ -72,14 +85,20 @@ public:
     }
 
 private:
+    // The next record, null after the last; stops the replay at a line that is none.
+    const ReplayRecord* peek();
+    void advance();
     // The next record, which must be of this kind; stops the replay otherwise.
     const ReplayRecord& take(ReplayKind kind, const char* what);
     [[noreturn]] void stop(ReplayStop::Why why, const std::string& message);
     void watch_shown();  // Escape or a closed window stops a paced replay
     void keep_pace(double recorded);
 
-    const std::vector<ReplayRecord>& records_;
-    std::size_t next_ = 0;
+    const Replay* held_ = nullptr;    // a recording held whole, or
+    ReplayReader* reader_ = nullptr;  // one read a piece at a time
+    ReplayRefill refill_;
+    std::size_t next_ = 0;  // in held_
+    ReplayRecord taken_;    // the record take() gave out last
     KitBackend* shown_;
     bool paced_;
     bool stopped_ = false;

@@ -9,11 +9,8 @@
 #include <cstring>
 #include <optional>
 
+#include "files/outside_text.h"
 #include "numbers/real_chars.h"
-
-#if defined(OSTMERE_REPLAY_GZIP)
-#include <zlib.h>
-#endif
 
 namespace {
 
@@ -244,20 +241,6 @@ std::variant<ReplayRecord, std::string> clock_step_from(std::string_view line, c
 
 }  // namespace
 
-std::uint64_t fnv1a_64(std::string_view bytes, std::uint64_t hash) {
-    for (const char ch : bytes) {
-        hash ^= static_cast<unsigned char>(ch);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-std::string hex64(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
 std::string replay_header_text(const ReplayHeader& header) {
     std::string text = std::string(kReplayMagic) + " " + std::to_string(kReplayFormatVersion) + "\n";
     text += "program " + header.program + " " + header.program_version + "\n";
@@ -316,51 +299,6 @@ std::string replay_text_line(ReplayKind kind, std::string_view text) {
 
 std::string replay_bare_line(ReplayKind kind) { return std::string(1, static_cast<char>(kind)) + "\n"; }
 
-bool replay_text(std::string_view bytes, std::string& text, std::string& why) {
-    text.clear();
-    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0x1f ||
-        static_cast<unsigned char>(bytes[1]) != 0x8b) {
-        text = bytes;
-        return true;
-    }
-#if !defined(OSTMERE_REPLAY_GZIP)
-    why =
-        "line 1: the recording is compressed, and this build reads plain text only (unpack it first: "
-        "zcat FILE > FILE.txt)";
-    return false;
-#else
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 16) != Z_OK) {
-        why = "line 1: the recording cannot be unpacked";
-        return false;
-    }
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(bytes.size(), kMaxReplayBytes));
-    char out[65536];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(out);
-        stream.avail_out = sizeof out;
-        result = inflate(&stream, Z_NO_FLUSH);
-        text.append(out, sizeof out - stream.avail_out);
-        if (text.size() > kMaxReplayBytes) {
-            inflateEnd(&stream);
-            why = "line 1: the recording unpacks to far more than any recording";
-            return false;
-        }
-        // Input used up without the stream's end: a recording cut short.
-        if (result == Z_BUF_ERROR || (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)) break;
-    }
-    inflateEnd(&stream);
-    if (result == Z_DATA_ERROR || result == Z_MEM_ERROR || result == Z_NEED_DICT) {
-        const auto lines = std::count(text.begin(), text.end(), '\n');
-        why = "line " + std::to_string(lines + 1) + ": the compressed recording is damaged here";
-        return false;
-    }
-    return true;
-#endif
-}
-
 std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note) {
     std::vector<std::pair<std::string, std::string>> figures;
     const std::vector<std::string_view> w = words(note);
@@ -372,65 +310,48 @@ std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view n
     return figures;
 }
 
-std::variant<Replay, std::string> read_replay(std::string_view text) {
-    const auto at_line = [](int line, const std::string& why) { return "line " + std::to_string(line) + ": " + why; };
-    if (text.size() > kMaxReplayBytes) return at_line(1, "the file is far larger than any recording");
-    Replay replay;
-    int line_number = 0;
-    std::size_t at = 0;
-    // Only whole lines: the last one without its newline was still being written.
-    const auto next_line = [&](std::string_view& line) {
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) return false;
-        line = text.substr(at, end - at);
-        at = end + 1;
-        ++line_number;
-        return true;
-    };
-
-    std::string_view line;
-    if (!next_line(line)) return at_line(1, "not a recording (no header)");
-    {
+std::string read_replay_header_line(int line_number, std::string_view line, ReplayHeader& header) {
+    switch (line_number) {
+    case 1: {
         const std::string magic = std::string(kReplayMagic) + " ";
-        if (!line.starts_with(magic)) return at_line(1, "not a recording");
-        const auto version = whole(line.substr(magic.size()), kOldestReplayFormatVersion, kReplayFormatVersion);
-        if (!version) return at_line(1, "a recording of another format version");
+        if (!line.starts_with(magic)) return "not a recording";
+        const std::string_view field = line.substr(magic.size());
+        if (!whole(field, kOldestReplayFormatVersion, kReplayFormatVersion)) {
+            return "a recording of another format version ('" + printable(field.substr(0, 60)) + "'; this reads " +
+                   std::to_string(kOldestReplayFormatVersion) + " to " + std::to_string(kReplayFormatVersion) + ")";
+        }
+        return {};
     }
-    if (!next_line(line)) return at_line(2, "the header ends early");
-    {
+    case 2: {
         const std::vector<std::string_view> w = words(line);
-        if (w.size() != 3 || w[0] != "program" || w[1].empty() || w[2].empty())
-            return at_line(line_number, "no program line");
-        replay.header.program = w[1];
-        replay.header.program_version = w[2];
+        if (w.size() != 3 || w[0] != "program" || w[1].empty() || w[2].empty()) return "no program line";
+        header.program = w[1];
+        header.program_version = w[2];
+        return {};
     }
-    if (!next_line(line)) return at_line(3, "the header ends early");
-    {
+    case 3: {
         const std::vector<std::string_view> w = words(line);
-        if (w.size() != 2 || w[0] != "pack" || !is_hex_word(w[1], 16)) return at_line(line_number, "no pack checksum");
-        replay.header.pack_checksum = w[1];
+        if (w.size() != 2 || w[0] != "pack" || !is_hex_word(w[1], 16)) return "no pack checksum";
+        header.pack_checksum = w[1];
+        return {};
     }
-    if (!next_line(line)) return at_line(4, "the header ends early");
-    if (line != "save none") {
-        if (!line.starts_with("save ")) return at_line(line_number, "no save line");
+    case 4: {
+        if (line == "save none") return {};
+        if (!line.starts_with("save ")) return "no save line";
         const auto bytes = from_hex(line.substr(5));
-        if (!bytes || bytes->empty()) return at_line(line_number, "a saved game that is not hex digits");
-        replay.header.has_start_save = true;
-        replay.header.start_save = *bytes;
+        if (!bytes || bytes->empty()) return "a saved game that is not hex digits";
+        header.has_start_save = true;
+        header.start_save = *bytes;
+        return {};
     }
-    if (!next_line(line)) return at_line(5, "the header ends early");
-    if (line != "start") return at_line(line_number, "no start line after the header");
+    default: return line == "start" ? std::string() : std::string("no start line after the header");
+    }
+}
 
-    ReplayClockSteps steps;
-    while (next_line(line)) {
-        if (replay.ended_in_order) return at_line(line_number, "records after the end");
-        auto record = line.starts_with("T ") ? clock_step_from(line, steps) : record_from(line);
-        if (auto* why = std::get_if<std::string>(&record)) return at_line(line_number, *why);
-        ReplayRecord& r = std::get<ReplayRecord>(record);
-        r.line = line_number;
-        if (r.kind == ReplayKind::Clock) steps.last_ns = whole_nanoseconds(r.number);
-        if (r.kind == ReplayKind::End) replay.ended_in_order = true;
-        replay.records.push_back(std::move(r));
+std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps) {
+    auto record = line.starts_with("T ") ? clock_step_from(line, steps) : record_from(line);
+    if (auto* r = std::get_if<ReplayRecord>(&record); r != nullptr && r->kind == ReplayKind::Clock) {
+        steps.last_ns = whole_nanoseconds(r->number);
     }
-    return replay;
+    return record;
 }

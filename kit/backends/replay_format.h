@@ -3,7 +3,8 @@
 // A session's recording: the header, then one line for every value the
 // backend handed the kit, in the order it handed them, the text
 // gzip-compressed in the file (docs/replay-format.md).
-// Writing a line and reading it back gives the same value to the bit.
+// Writing a line and reading it back gives the same value to the bit; the
+// reader of a whole recording, a piece at a time, is replay_reader.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +19,6 @@ inline constexpr int kReplayFormatVersion = 2;
 // The oldest version still read: version 1 had no clock steps (T lines).
 inline constexpr int kOldestReplayFormatVersion = 1;
 inline constexpr std::string_view kReplayMagic = "ostmere-replay";
-// Far above an hour's play (about 1 MB), far below what would strain the machine.
-inline constexpr std::size_t kMaxReplayBytes = 256u * 1024 * 1024;
 
 struct ReplayHeader {
     std::string program;          // "ostmere", "kestrin"
@@ -57,12 +56,6 @@ struct ReplayRecord {
     std::string text;     // DisplayFailure, Mark
 };
 
-struct Replay {
-    ReplayHeader header;
-    std::vector<ReplayRecord> records;
-    bool ended_in_order = false;  // the last record is End
-};
-
 // ---- writing: each returns one whole line with its newline ----------------
 std::string replay_header_text(const ReplayHeader& header);
 std::string replay_clock_line(ReplayKind kind, double seconds);  // Clock; TimeOfDay as the float it is
@@ -81,23 +74,14 @@ std::string replay_text_line(ReplayKind kind, std::string_view text);  // Displa
 std::string replay_bare_line(ReplayKind kind);                         // NoEvent, WaitEnded, KeyWaitEnded, End
 
 // ---- reading ----------------------------------------------------------------
-// The whole file, or why it cannot be replayed: "line 12: ..." naming the
-// first line that is not what a recording holds. A last line without its
-// newline is a write the session did not finish (it was killed): it is left
-// out, as are the passes it would have begun.
-std::variant<Replay, std::string> read_replay(std::string_view text);
+// One line of the header (lines 1 to 5) into `header`: "" when it is what
+// that line must be, why not otherwise ("no pack checksum").
+std::string read_replay_header_line(int line_number, std::string_view line, ReplayHeader& header);
 
-// The recording's text from the file's bytes: gzip-compressed as the
-// recorder writes it (a stream cut short gives what came before the cut), or
-// plain text as it is. False with `why` ("line 12: ...", the last whole line
-// before the damage) when the compressed data is damaged or unpacks to more
-// than any recording.
-bool replay_text(std::string_view bytes, std::string& text, std::string& why);
+// One record line (after the header), or why it is none ("an unknown record
+// in 'Z 3'"). `steps` is the last whole clock reading, kept up to date.
+std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps);
 
 // The note's names and values, in order ("year 1 week 3" -> {year,1},{week,3});
 // empty when it is not name-value pairs.
 std::vector<std::pair<std::string, std::string>> mark_figures(std::string_view note);
-
-// FNV-1a over bytes: the data pack's checksum (the colony hashes itself, colony/colony_hash.h).
-std::uint64_t fnv1a_64(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull);
-std::string hex64(std::uint64_t value);

@@ -117,7 +117,10 @@ EM_JS(double, page_sound_queued, (),
 
 // The saves folder, kept in the browser's IndexedDB, with what the page's two
 // links need: the saved game as it is there, and a chosen file put there.
-EM_ASYNC_JS(void, page_mount_saves_async, (), {
+EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
+    // The program's name for its saved game, the only place the page learns it.
+    var name = UTF8ToString(saved_game);
+    Module.savedGameName = name;
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
     // One copy between the folder and IndexedDB at a time, in the order asked:
@@ -134,14 +137,16 @@ EM_ASYNC_JS(void, page_mount_saves_async, (), {
     };
     await Module.syncSaves(true);
     Module.readSavedGame = function() {
+        if (!name) return null;
         try {
-            return FS.readFile('/saves/OSTMERE.SAV');
+            return FS.readFile('/saves/' + name);
         } catch (e) {
             return null;
         }
     };
     Module.writeSavedGame = function(bytes) {
-        FS.writeFile('/saves/OSTMERE.SAV', bytes);
+        if (!name) return;
+        FS.writeFile('/saves/' + name, bytes);
         Module.syncSaves(false);
     };
     // A chosen file replaces the one kept only once the game's own reader has
@@ -224,6 +229,6 @@ EM_JS(int, page_keys_for_game, (), {
 
 // The asynchronous pieces under the names the backend calls (Asyncify
 // suspends the program while they run).
-void page_mount_saves() { page_mount_saves_async(); }
+void page_mount_saves(const char* saved_game) { page_mount_saves_async(saved_game); }
 void page_sync_saves(int read_in) { page_sync_saves_async(read_in); }
 void page_sleep(double ms) { page_sleep_async(ms); }

@@ -39,8 +39,9 @@ void page_play_samples(const short* samples, int count, int rate);
 // Seconds of sound still to play.
 double page_sound_queued();
 // Mounts the saves folder /saves on IndexedDB and reads it in; gives the page
-// Module.readSavedGame and Module.writeSavedGame for its two links.
-void page_mount_saves();
+// Module.readSavedGame and Module.writeSavedGame for its two links, and the
+// saved game's name (Module.savedGameName; "" for a program without one).
+void page_mount_saves(const char* saved_game);
 // Writes /saves out to IndexedDB (0) or reads it in (1), and waits for it.
 void page_sync_saves(int read_in);
 // Gives the page back to the browser for up to `ms` milliseconds; page_wake

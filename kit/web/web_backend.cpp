@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "files/file_reading.h"
+#include "files/saved_game_name.h"
 #include "kit/frame.h"
 #include "kit/picture_fit.h"
 #include "kit/sdl/tone_synth.h"
@@ -161,12 +162,6 @@ EM_BOOL on_fullscreen(int /*type*/, const EmscriptenFullscreenChangeEvent* /*cha
     return EM_FALSE;
 }
 
-std::string read_whole(const std::string& path, bool& found) {
-    std::ifstream in(path, std::ios::binary);
-    found = static_cast<bool>(in);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool write_whole(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -175,7 +170,7 @@ bool write_whole(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-WebBackend::WebBackend(std::string again_label)
+WebBackend::WebBackend(std::string again_label, std::string saved_game)
     : again_label_(std::move(again_label)),
       last_frame_(kFramePixels, 0),
       rgba_(kFramePixels, kRgbaPalette[0]),
@@ -184,7 +179,7 @@ WebBackend::WebBackend(std::string again_label)
     // file the programs write (working files, the saved game) could not be
     // read back: the usual 022 instead.
     ::umask(022);
-    page_mount_saves();
+    page_mount_saves(saved_game.c_str());
     measured_backend = this;
 }
 
@@ -400,12 +395,11 @@ void WebBackend::bell() {
 
 void WebBackend::saved_file_written(std::string_view name) {
     const std::string file(name);
-    bool found = false;
-    const std::string bytes = read_whole(file, found);
-    if (!found) {
+    const FileRead written = read_regular_file(file, kMaxSavedGameBytes);
+    if (!written.ok()) {
         return;
     }
-    if (!write_whole(kSavesFolder + file, bytes)) {
+    if (!write_whole(kSavesFolder + file, written.bytes)) {
         console_print_error_line("The saved game could not be kept in this browser.");
         return;
     }
@@ -426,15 +420,15 @@ bool WebBackend::check_saved_game(const std::string& path, std::string& why) con
 void WebBackend::saved_file_wanted(std::string_view name) {
     const std::string file(name);
     page_sync_saves(1);
-    bool found = false;
-    const std::string bytes = read_whole(kSavesFolder + file, found);
-    // No lasting copy: no file either, so the game finds none, as on a fresh desktop.
-    if (!found) {
+    const FileRead kept = read_regular_file(kSavesFolder + file, kMaxSavedGameBytes);
+    // No lasting copy (or none the game could load): no file either, so the
+    // game finds none, as on a fresh desktop.
+    if (!kept.ok()) {
         std::remove(file.c_str());
         page_note("No game has been saved in this browser yet.");
         return;
     }
-    write_whole(file, bytes);
+    write_whole(file, kept.bytes);
     std::string why;
     if (check_saved_game(file, why)) {
         page_set_unsaved(0);  // the colony is the saved one again

@@ -20,8 +20,9 @@
 
 class WebBackend final : public KitBackend {
 public:
-    // The words of the page's button once the program has ended ("Play again").
-    explicit WebBackend(std::string again_label);
+    // The words of the page's button once the program has ended ("Play again"),
+    // and the saved game the page's links offer and replace ("" for none).
+    explicit WebBackend(std::string again_label, std::string saved_game = {});
     ~WebBackend() override;
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;

@@ -26,10 +26,11 @@ inline constexpr std::array<std::string_view, kWorkingFileCount> kWorkingFiles =
 // well under half of it); a pack entry above it is not one of ours.
 inline constexpr long long kMaxWorkingFileBytes = 4LL * 1024 * 1024;
 
-// The pack itself, and what it may unpack to: far above the real pack (well
-// under a megabyte), far below what would strain the machine.
+// The pack itself, and what it may unpack to: far above the real pack (half
+// a megabyte unpacked), and low enough that the pack, its unpacked archive
+// and the working files taken from it fit in 64 MB together.
 inline constexpr std::size_t kMaxDataPackBytes = 16u * 1024 * 1024;
-inline constexpr std::size_t kMaxUnpackedPackBytes = 64u * 1024 * 1024;
+inline constexpr std::size_t kMaxUnpackedPackBytes = 16u * 1024 * 1024;
 
 constexpr bool is_working_file(std::string_view name) {
     for (std::string_view known : kWorkingFiles) {

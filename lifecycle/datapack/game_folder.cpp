@@ -10,11 +10,12 @@
 
 #include "files/file_reading.h"
 #include "files/held_signals.h"
+#include "files/saved_game_name.h"
 #include "lifecycle/datapack/data_pack.h"
 
 namespace {
 
-constexpr const char* kSavedGameName = "OSTMERE.SAV";
+constexpr const char* kSavedGameName = kSavedGameFile;
 constexpr unsigned kPackMode = 0644;
 
 bool absolute(const char* path) { return path != nullptr && path[0] == '/'; }

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "files/file_writing.h"
+#include "files/saved_game_name.h"
 #include "lifecycle/datapack/data_pack.h"
 
 namespace {
 
 // The saved game is written the same way; the pack's own copies belong to
 // the launcher, which may be copying one at this very moment.
-constexpr std::string_view kSavedGameName = "OSTMERE.SAV";
+constexpr std::string_view kSavedGameName = kSavedGameFile;
 constexpr std::size_t kUniqueLetters = 6;  // what mkostemp puts in place of XXXXXX
 
 constexpr bool is_unique_letter(char c) {

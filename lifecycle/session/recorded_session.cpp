@@ -7,6 +7,7 @@
 #include "files/streamed_file.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
+#include "lifecycle/session/played_weeks.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 
@@ -48,8 +49,7 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     if (const std::string closed = file.close(); why.empty()) why = closed;
     if (why.empty() && !written) why = "the file could not be written";
     const std::string figures = program.figures();
-    const std::string played =
-        program.plays_weeks ? std::to_string(weeks) + (weeks == 1 ? " week " : " weeks ") : std::string();
+    const std::string played = program.plays_weeks ? played_weeks(weeks) + " " : std::string();
     const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
     std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(), path.c_str(),
                 short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());

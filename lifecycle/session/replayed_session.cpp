@@ -7,18 +7,18 @@
 
 #include "files/file_reading.h"
 #include "files/file_writing.h"
-
+#include "files/saved_game_name.h"
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/played_weeks.h"
+#include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 
 namespace {
 
 constexpr int kReplayFailed = 1;
-constexpr const char* kSavedGame = "OSTMERE.SAV";
-constexpr std::size_t kMaxSavedGameCopyBytes = 1u << 20;  // far above any saved game
 
 int say(std::string_view program, const std::string& line) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), line.c_str());
@@ -55,19 +55,18 @@ private:
 
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window) {
     const std::string& path = *options.replay;
-    std::string why;
-    const auto text = read_whole_file(path, kMaxReplayBytes, why);
-    if (!text) return say(program.name, "cannot read the recording '" + path + "': " + why);
-    std::string unpacked;
-    if (!replay_text(*text, unpacked, why)) {
+    // Read through once before it starts, so a damaged line deep in the
+    // recording is refused before any of it is replayed.
+    ReplayHeader header;
+    {
+        RecordingFile file(path);
+        if (!file.error().empty())
+            return say(program.name, "cannot read the recording '" + path + "': " + file.error());
+    }
+    if (const std::string why = check_recording(path, header); !why.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed: " + why);
     }
-    const auto read = read_replay(unpacked);
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        return say(program.name, "the recording '" + path + "' cannot be replayed: " + *error);
-    }
-    const Replay& replay = std::get<Replay>(read);
-    if (const std::string no = refusal(replay.header, program.name, options.pack); !no.empty()) {
+    if (const std::string no = refusal(header, program.name, options.pack); !no.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed here: " + no);
     }
     const std::string save_to =
@@ -84,8 +83,8 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     std::string put =
         pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode) : pack.error;
     if (!put.empty()) return say(program.name, "cannot copy the data pack to replay with: " + put);
-    if (replay.header.has_start_save) {
-        put = replace_file((scratch.path() / kSavedGame).string(), replay.header.start_save, kFileMode);
+    if (header.has_start_save) {
+        put = replace_file((scratch.path() / kSavedGameFile).string(), header.start_save, kFileMode);
         if (!put.empty()) return say(program.name, "cannot write the saved game the session started with: " + put);
     }
 
@@ -94,8 +93,11 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     std::string ending;
     int weeks = 0;
     {
+        RecordingFile file(path);  // opened before the folder changes: the path may be relative
+        ReplayReader reader;
         InFolder in(scratch.path());
-        ReplayBackend replayer(replay, options.window ? window : nullptr, options.window);
+        ReplayBackend replayer(
+            reader, [&file](ReplayReader& r) { file.refill(r); }, options.window ? window : nullptr, options.window);
         kit_use_backend(replayer);
         try {
             status = program.run();
@@ -103,11 +105,11 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
             if (!replayer.at_end()) {
                 diverged = true;
                 ending = "the replay left the recording after " + replayer.where() +
-                         ": the program ended, the recording goes on";
+                         ": the program ended before the recording did";
             }
         } catch (const ReplayStop& stop) {
             program.shut_down();
-            diverged = stop.why == ReplayStop::Why::Diverged;
+            diverged = stop.why == ReplayStop::Why::Diverged || stop.why == ReplayStop::Why::Unreadable;
             ending = stop.message;
         }
         weeks = replayer.marks_passed();
@@ -118,15 +120,14 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         status = kReplayFailed;
     }
     if (!save_to.empty()) {
-        const FileRead saved = read_regular_file((scratch.path() / kSavedGame).string(), kMaxSavedGameCopyBytes);
+        const FileRead saved = read_regular_file((scratch.path() / kSavedGameFile).string(), kMaxSavedGameBytes);
         const std::string why = saved.missing
                                     ? "the session left no saved game"
                                     : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
         if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
     }
     const std::string figures = program.figures();
-    const std::string played =
-        program.plays_weeks ? std::to_string(weeks) + (weeks == 1 ? " week of " : " weeks of ") : std::string();
+    const std::string played = program.plays_weeks ? played_weeks(weeks) + " of " : std::string();
     std::printf("%.*s: replayed %s%s; %s%s%s\n", static_cast<int>(program.name.size()), program.name.data(),
                 played.c_str(), path.c_str(), ending.c_str(), figures.empty() ? "" : "; ", figures.c_str());
     return status;

@@ -2,48 +2,22 @@
 #include "lifecycle/session/session_files.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "files/file_reading.h"
+#include "files/outside_text.h"
+#include "files/saved_game_name.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "numbers/fnv1a_hash.h"
 
 #ifndef OSTMERE_VERSION
 #define OSTMERE_VERSION "unknown"
 #endif
 
-namespace {
-
-constexpr const char* kSavedGame = "OSTMERE.SAV";
-constexpr std::size_t kMaxSaveBytes = 1u << 20;
-
-}  // namespace
-
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        why = std::filesystem::exists(path, error) ? "it is not a plain file" : "there is no such file";
-        return std::nullopt;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > limit) {
-        why = error ? error.message() : "it is far larger than it could be";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        why = "it cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 std::optional<std::string> pack_checksum(const std::filesystem::path& path) {
-    std::string why;
-    const auto bytes = read_whole_file(path, kMaxDataPackBytes, why);
-    if (!bytes) return std::nullopt;
-    return hex64(fnv1a_64(*bytes));
+    const FileRead pack = read_regular_file(path.string(), kMaxDataPackBytes);
+    if (!pack.ok()) return std::nullopt;
+    return hex64(fnv1a_64(pack.bytes));
 }
 
 ReplayHeader session_header(std::string_view program) {
@@ -52,19 +26,20 @@ ReplayHeader session_header(std::string_view program) {
     header.program_version = OSTMERE_VERSION;
     // A session without its pack ends at once; the recording still says so.
     header.pack_checksum = pack_checksum(kDataPackFile).value_or("0000000000000000");
-    std::string why;
-    if (const auto save = read_whole_file(kSavedGame, kMaxSaveBytes, why); save && !save->empty()) {
+    if (FileRead save = read_regular_file(kSavedGameFile, kMaxSavedGameBytes); save.ok() && !save.bytes.empty()) {
         header.has_start_save = true;
-        header.start_save = *save;
+        header.start_save = std::move(save.bytes);
     }
     return header;
 }
 
 std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack) {
-    if (header.program != program) return "it is a recording of " + header.program + ", not of " + std::string(program);
+    // The header's words come from the file: shown escaped, never as the terminal would take them.
+    if (header.program != program)
+        return "it is a recording of " + printable(header.program) + ", not of " + std::string(program);
     if (header.program_version != OSTMERE_VERSION) {
-        return "it was recorded by " + header.program + " " + header.program_version + ", this is " +
-               std::string(OSTMERE_VERSION);
+        return "it was recorded by " + printable(header.program) + " " + printable(header.program_version) +
+               ", this is " + std::string(OSTMERE_VERSION);
     }
     const auto here = pack_checksum(pack);
     if (!here) {

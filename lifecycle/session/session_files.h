@@ -11,9 +11,6 @@
 #include "kit/backends/replay_format.h"
 #include "lifecycle/datapack/data_pack.h"
 
-// The whole file, or nothing (why in `why`); refuses files above `limit`.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::size_t limit, std::string& why);
-
 // The checksum of the data pack at `path`, or nothing when it cannot be read.
 std::optional<std::string> pack_checksum(const std::filesystem::path& path);
 

@@ -92,7 +92,7 @@
   }
   function showFastForward(times) {
     var pace = document.getElementById('pace');
-    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace (F or the button again to end it)' : '';
+    if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace' : '';
   }
 
   // Browsers let a page sound only after the player has clicked, typed or
@@ -247,7 +247,7 @@
         note('No game has been saved in this browser yet.', true);
         return;
       }
-      offerDownload(bytes, 'OSTMERE.SAV');
+      offerDownload(bytes, Module.savedGameName);
     });
     var chooser = document.getElementById('open-file');
     document.getElementById('open').addEventListener('click', function (event) {

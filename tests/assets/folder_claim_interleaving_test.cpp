@@ -78,7 +78,9 @@ private:
             report(reached);
             if (reached != hold_at) return;
             char order = 0;
-            while (::read(orders_[0], &order, 1) == 1 && order != kGo) {}
+            while (::read(orders_[0], &order, 1) == 1 && order != kGo) {
+                if (order == kQuit) ::_exit(0);  // a test that failed midway ends without its word to go on
+            }
         };
         char order = 0;
         while (::read(orders_[0], &order, 1) == 1 && order != kQuit) {

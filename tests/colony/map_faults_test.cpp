@@ -54,6 +54,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"TooLong", std::string(kMaxMapRowLength + 1, 'E'), "is 256 characters long, more than 255"}),
     [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.label); });
 
+// Every byte value in the middle of a map row, by what the reader does with
+// it: kept in the row, refused naming it and its column, or taken for the
+// end of the row (a line end; a comma, which ends a text item).
+TEST(MapRowBytes, EveryByteValueByItsRow) {
+    enum class Read { kKept, kRefused, kEndsTheRow };
+    struct ByteRange {
+        unsigned first;
+        unsigned last;
+        Read read;
+    };
+    constexpr ByteRange kEveryByte[] = {
+        {0x00, 0x09, Read::kRefused},    {0x0a, 0x0a, Read::kEndsTheRow}, {0x0b, 0x0c, Read::kRefused},
+        {0x0d, 0x0d, Read::kEndsTheRow}, {0x0e, 0x1f, Read::kRefused},    {0x20, 0x2b, Read::kKept},
+        {0x2c, 0x2c, Read::kEndsTheRow}, {0x2d, 0x7e, Read::kKept},       {0x7f, 0xff, Read::kRefused},
+    };
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const ByteRange* range = nullptr;
+        for (const ByteRange& r : kEveryByte) {
+            if (byte >= r.first && byte <= r.last) range = &r;
+        }
+        ASSERT_NE(range, nullptr) << "byte " << byte << " has no row";
+        const std::string row = std::string("EE") + static_cast<char>(byte) + "EE";
+        TerrainMap map;
+        const std::string why = island_map_from_text(map_text(row, 7), map);
+        switch (range->read) {
+        case Read::kKept:
+            EXPECT_EQ(why, "") << "byte " << byte;
+            EXPECT_EQ(map.rows[7], row) << "byte " << byte;
+            break;
+        case Read::kRefused:
+            EXPECT_EQ(why,
+                      "line 7 holds byte " + std::to_string(byte) + " at column 3, which is not a printable character");
+            break;
+        case Read::kEndsTheRow:
+            EXPECT_EQ(why, "") << "byte " << byte;
+            EXPECT_EQ(map.rows[7], "EE") << "byte " << byte;
+            break;
+        }
+    }
+}
+
 TEST(MapFaults, TheLongestRowIsAcceptedAndSavedBack) {
     TempFolder folder;
     write_bytes(folder.file("OSTMERE.MAP"), map_text(std::string(kMaxMapRowLength, 'P'), 24));

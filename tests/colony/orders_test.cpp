@@ -234,4 +234,46 @@ TEST(AdviceOrders, TakingTheAdviceGivesTheCodesInOrderAndUsesThemUp) {
     EXPECT_EQ(take_advice(state), "");
 }
 
+// Every kind at exactly its price, and one rock or one piece of wood short
+// of it (the Fountain's wood is never looked at). The prices are the rules'
+// own table, written out here apart from the code's.
+TEST(PlacementOrderPrices, EveryKindAtItsPriceAndOneShort) {
+    struct Price {
+        BuildingKind kind;
+        std::int32_t rocks;
+        std::int32_t wood;
+    };
+    constexpr Price kPrices[] = {
+        {BuildingKind::Fountain, 500, 0},       {BuildingKind::Well, 500, 100},
+        {BuildingKind::House, 1500, 500},       {BuildingKind::ChildCenter, 1500, 1000},
+        {BuildingKind::Plant, 3500, 1500},      {BuildingKind::HealthCenter, 3500, 1500},
+        {BuildingKind::TownCenter, 7000, 3000}, {BuildingKind::Temple, 8000, 3500},
+    };
+    for (const Price& p : kPrices) {
+        const bool wood_counts = p.kind != BuildingKind::Fountain;
+        const struct {
+            const char* what;
+            std::int32_t rocks;
+            std::int32_t wood;
+            PlacementOutcome outcome;
+        } stocks[] = {
+            {"exactly the price", p.rocks, p.wood, PlacementOutcome::Placed},
+            {"a rock short", p.rocks - 1, p.wood, PlacementOutcome::CannotPay},
+            {"a piece of wood short", p.rocks, p.wood - 1,
+             wood_counts ? PlacementOutcome::CannotPay : PlacementOutcome::Placed},
+        };
+        for (const auto& stock : stocks) {
+            ColonyState state = empty_colony();
+            state.rocks = stock.rocks;
+            state.wood = stock.wood;
+            EXPECT_EQ(place_building(state, p.kind, 13, 12).outcome, stock.outcome)
+                << "kind " << static_cast<int>(p.kind) << ", " << stock.what;
+            if (stock.outcome == PlacementOutcome::Placed) {
+                EXPECT_EQ(state.rocks, stock.rocks - p.rocks);
+                EXPECT_EQ(state.wood, stock.wood - p.wood);
+            }
+        }
+    }
+}
+
 }  // namespace

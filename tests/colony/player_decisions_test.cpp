@@ -12,6 +12,7 @@
 #include "colony/new_game.h"
 #include "colony/orders.h"
 #include "colony/players.h"
+#include "colony/stages.h"
 #include "colony/weekly_turn.h"
 #include "tests/colony/colony_fixtures.h"
 
@@ -65,6 +66,20 @@ void start_building(ColonyState& state, BuildingKind kind) {
         }
     }
     FAIL() << "no land for kind " << static_cast<int>(kind);
+}
+
+// A colony of `women` with every building the rules want before the
+// Temples standing complete, and the Temples and Houses given.
+ColonyState town_of(int women, int temples, int houses) {
+    ColonyState state = colony_of(women);
+    for (const BuildingKind kind :
+         {BuildingKind::Plant, BuildingKind::ChildCenter, BuildingKind::TownCenter, BuildingKind::HealthCenter})
+        start_building(state, kind);
+    for (int t = 0; t < temples; ++t) start_building(state, BuildingKind::Temple);
+    for (int h = 0; h < houses; ++h) start_building(state, BuildingKind::House);
+    for (int b = 1; b <= used_building_slots(state); ++b)
+        state.buildings[static_cast<std::size_t>(b)].stage = kCompleteStage;
+    return state;
 }
 
 // Over twenty years of play each week's orders end because she is content,
@@ -155,6 +170,35 @@ TEST(SensibleDecisions, EachBuildingRuleFiresAtItsThreshold) {
          [&](ColonyState& s) {
              s = colony_of(20), start_building(s, BuildingKind::Plant), start_building(s, BuildingKind::ChildCenter),
              rich(s);
+         },
+         BuildingKind::None},
+        // Two Temples, once the other buildings stand.
+        {"one Temple", [&](ColonyState& s) { s = town_of(30, 1, 0), rich(s); }, BuildingKind::Temple},
+        {"two Temples", [&](ColonyState& s) { s = town_of(30, 2, 0), rich(s); }, BuildingKind::None},
+        // Then Houses with stone and wood to spare (10000 and 4000 beyond a House's price), until
+        // there is room for twice the colony.
+        {"stone and wood to spare",
+         [&](ColonyState& s) {
+             s = town_of(30, 2, 1), rich(s);
+             s.rocks = 11500, s.wood = 4500;
+         },
+         BuildingKind::House},
+        {"a rock short of sparing",
+         [&](ColonyState& s) {
+             s = town_of(30, 2, 1), rich(s);
+             s.rocks = 11499, s.wood = 4500;
+         },
+         BuildingKind::None},
+        {"a piece of wood short of sparing",
+         [&](ColonyState& s) {
+             s = town_of(30, 2, 1), rich(s);
+             s.rocks = 11500, s.wood = 4499;
+         },
+         BuildingKind::None},
+        {"room for twice the colony",
+         [&](ColonyState& s) {
+             s = town_of(30, 2, 2), rich(s);
+             s.rocks = 11500, s.wood = 4500;
          },
          BuildingKind::None},
     };

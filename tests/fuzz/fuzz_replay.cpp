@@ -10,6 +10,7 @@
 
 #include "kit/backends/replay_backend.h"
 #include "kit/backends/replay_format.h"
+#include "lifecycle/session/recording_file.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "kit/backends/replay_format.h"
 #include "kit/kit.h"
 #include "lifecycle/session/session.h"
+#include "numbers/fnv1a_hash.h"
 #include "tests/shell/game_folder.h"
 
 namespace {

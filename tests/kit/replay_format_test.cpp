@@ -9,7 +9,9 @@
 #include <iterator>
 #include <string>
 
+#include "kit/backends/replay_backend.h"
 #include "kit/backends/replay_format.h"
+#include "kit/backends/replay_reader.h"
 
 namespace {
 
@@ -97,6 +99,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"after_the_end", kHeader + "x\nw\n", "line 7: records after the end"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// Every byte value in a key (alone and after code 0, as an extended key) and
+// in a text line reads back as it was written.
+TEST(ReplayFormat, EveryByteValueReadsBack) {
+    std::string text = kHeader;
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const char c = static_cast<char>(byte);
+        KitEvent key;
+        key.type = KitEvent::Type::Key;
+        key.key = std::string(1, c);
+        text += replay_event_line(key);
+        key.key = std::string{'\0', c};
+        text += replay_event_line(key);
+        text += replay_text_line(ReplayKind::DisplayFailure, std::string("a") + c + "\\" + c + "z");
+    }
+    const auto read = read_replay(text);
+    ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<std::string>(read);
+    const Replay& replay = std::get<Replay>(read);
+    ASSERT_EQ(replay.records.size(), 3u * 256u);
+    for (unsigned byte = 0; byte <= 0xff; ++byte) {
+        const char c = static_cast<char>(byte);
+        const ReplayRecord* records = &replay.records[3 * byte];
+        EXPECT_EQ(records[0].event.key, std::string(1, c)) << "key byte " << byte;
+        EXPECT_EQ(records[1].event.key, (std::string{'\0', c})) << "extended key byte " << byte;
+        EXPECT_EQ(records[2].text, std::string("a") + c + "\\" + c + "z") << "text byte " << byte;
+    }
+}
+
 TEST(ReplayFormat, MarkFiguresArePairs) {
     const auto figures = mark_figures("year 3 week 12 population 19");
     ASSERT_EQ(figures.size(), 3u);
@@ -147,6 +176,124 @@ TEST(ReplayFormat, AClockStepNeedsAWholeReadingBeforeIt) {
     std::string old = kHeader;
     old.replace(0, std::string("ostmere-replay 2").size(), "ostmere-replay 1");
     EXPECT_TRUE(std::holds_alternative<Replay>(read_replay(old + "t 1\nx\n")));
+}
+
+// The reader takes the text in pieces split anywhere (a line across two
+// pieces, a piece of one byte) and hands out the same records as from the whole.
+TEST(ReplayReader, PiecesSplitAnywhereReadAsTheWhole) {
+    const std::string text = kHeader + "t 1.5\nm 3 4\n= year 1 week 2\nf a\\x0ab\nw\nx\n";
+    const auto whole = read_replay(text);
+    ASSERT_TRUE(std::holds_alternative<Replay>(whole)) << std::get<std::string>(whole);
+    for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}}) {
+        ReplayReader reader;
+        std::vector<ReplayRecord> records;
+        for (std::size_t at = 0; at < text.size(); at += size) {
+            ASSERT_TRUE(reader.feed(std::string_view(text).substr(at, size))) << reader.why();
+            for (; reader.has_record(); reader.pop()) records.push_back(reader.front());
+        }
+        reader.finish();
+        EXPECT_FALSE(reader.failed()) << reader.why();
+        ASSERT_EQ(records.size(), std::get<Replay>(whole).records.size()) << "pieces of " << size;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].line, std::get<Replay>(whole).records[i].line);
+            EXPECT_EQ(records[i].text, std::get<Replay>(whole).records[i].text);
+        }
+        EXPECT_TRUE(reader.ended_in_order());
+    }
+}
+
+// What no session writes is refused at its line, after reading no more of
+// it than the limit: a line without end, a flood of polls in one second.
+TEST(ReplayReader, RefusesPastItsLimitsNamingTheLine) {
+    ReplayReader long_line;
+    long_line.feed(kHeader + "t 1\n= year ");
+    const std::string piece(64 * 1024, '1');
+    std::size_t fed = 0;
+    while (long_line.feed(piece)) fed += piece.size();
+    EXPECT_LE(fed, kMaxReplayLineBytes);
+    EXPECT_EQ(long_line.why().rfind("line 7: a line longer than any recording holds", 0), 0u) << long_line.why();
+
+    ReplayReader flood;
+    flood.feed(kHeader + "t 1.25\n");
+    std::string polls;
+    for (int i = 0; i < 50'000; ++i) polls += "e\n";
+    long long lines = 6;
+    while (flood.feed(polls)) {
+        lines += 50'000;
+        while (flood.has_record()) flood.pop();
+        ASSERT_LT(lines, 2 * kMaxReplayRecordsPerSecond) << "still reading";
+    }
+    EXPECT_EQ(flood.why(), "line " + std::to_string(6 + kMaxReplayRecordsPerSecond) + ": more than " +
+                               std::to_string(kMaxReplayRecordsPerSecond) +
+                               " records in one recorded second, far more than any session makes");
+
+    // The clock moving on to the next second starts the count again.
+    ReplayReader paced;
+    paced.feed(kHeader);
+    for (int second = 0; second < 3; ++second) {
+        std::string text = "t " + std::to_string(second) + ".5\n";
+        for (long long i = 1; i < kMaxReplayRecordsPerSecond; ++i) text += "e\n";
+        EXPECT_TRUE(paced.feed(text)) << paced.why();
+        while (paced.has_record()) paced.pop();
+    }
+}
+
+// Text from the file reaches a terminal only escaped: an escape sequence in
+// a version field or a mark would retitle or clear it.
+TEST(ReplayReader, OutsideTextInItsMessagesIsEscaped) {
+    const auto version = read_replay("ostmere-replay 9\x1b]0;owned\x07\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(version));
+    const std::string& why = std::get<std::string>(version);
+    EXPECT_EQ(why.find('\x1b'), std::string::npos) << why;
+    EXPECT_NE(why.find("9\\x1b]0;owned\\x07"), std::string::npos) << why;
+
+    Replay replay;
+    ReplayRecord mark;
+    mark.kind = ReplayKind::Mark;
+    mark.line = 6;
+    mark.text = "year 1 week 2 rocks 5\x1b[2J";
+    replay.records.push_back(mark);
+    ReplayBackend backend(replay, nullptr, false);
+    try {
+        backend.mark("year 1 week 2 rocks 6");
+        FAIL() << "a differing mark passed";
+    } catch (const ReplayStop& stop) {
+        const std::string said = stop.what();
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+        EXPECT_NE(said.find("rocks 6, recorded 5\\x1b[2J"), std::string::npos) << said;
+    }
+}
+
+// A replay asks for the records as it goes: the reader is refilled a piece
+// at a time, and a line found to be no record stops the replay there.
+TEST(ReplayReader, AReplayTakesTheRecordsAsItGoesAndStopsAtADamagedLine) {
+    const std::string text = kHeader + "a 1\nt 2.5\ne\nZ 3\n";
+    ReplayReader reader;
+    std::size_t at = 0;
+    int refills = 0;
+    ReplayBackend backend(
+        reader,
+        [&](ReplayReader& r) {
+            ++refills;
+            if (at >= text.size()) return r.finish();
+            r.feed(std::string_view(text).substr(at, 3));
+            at += 3;
+        },
+        nullptr, false);
+    EXPECT_TRUE(backend.display_available());
+    EXPECT_LT(at, text.size()) << "read no further than the first record";
+    EXPECT_EQ(backend.monotonic_seconds(), 2.5);
+    KitEvent event;
+    EXPECT_FALSE(backend.next_event(event));
+    try {
+        backend.next_event(event);
+        FAIL() << "a damaged line was replayed";
+    } catch (const ReplayStop& stop) {
+        EXPECT_EQ(stop.why, ReplayStop::Why::Unreadable);
+        EXPECT_EQ(std::string(stop.what()).rfind("the recording cannot be replayed: line 9: an unknown record", 0), 0u)
+            << stop.what();
+    }
+    EXPECT_GT(refills, 10);
 }
 
 }  // namespace

@@ -34,13 +34,19 @@ protected:
     static std::uint8_t at(const std::vector<std::uint8_t>& frame, int x, int y) {
         return frame[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
     }
-    // The frame is the page with an 8-pixel white border around it.
+    // The frame is the page with an 8-pixel white border around it: every
+    // pixel, the first one that is not named.
     static void expect_flashed(const std::vector<std::uint8_t>& frame, const std::vector<std::uint8_t>& page) {
-        for (const auto& [x, y] : {std::pair{0, 0}, {7, 240}, {639, 479}, {632, 100}, {320, 7}, {320, 472}}) {
-            EXPECT_EQ(at(frame, x, y), 15) << x << "," << y;
-        }
-        for (const auto& [x, y] : {std::pair{8, 8}, {631, 471}, {320, 240}, {8, 471}}) {
-            EXPECT_EQ(at(frame, x, y), at(page, x, y)) << x << "," << y;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const bool border = x < 8 || x >= kScreenWidth - 8 || y < 8 || y >= kScreenHeight - 8;
+                const std::uint8_t expected = border ? 15 : at(page, x, y);
+                if (at(frame, x, y) != expected) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{at(frame, x, y)} << ", not "
+                                  << int{expected} << (border ? " (border)" : " (picture)");
+                    return;
+                }
+            }
         }
     }
     std::vector<Shown> shown;

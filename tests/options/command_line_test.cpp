@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,14 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"--record", "FILE", "record"},
     {"--window", "", "watch"},
-    {"--saved-game-to", "PATH", "copy"},
+    {"--saved-game-to", "PATH", "copy", true},
 };
 
 struct Case {
     std::vector<const char*> words;  // after the program's name
     // Either what was given, as "name=value" for each option in the order of
-    // kOptions and then "help" and "version", or the error.
+    // kOptions and then "help" and "version" (HERE/ standing for the current
+    // folder), or the error.
     std::string given;
     std::string error;
 };
@@ -49,8 +51,12 @@ const Case kCases[] = {
     {{"--record", "-x.rec"}, "--record=-x.rec ", ""},  // the next word is the value, whatever it looks like
     {{"--record", "--window"}, "--record=--window ", ""},
     {{"--record", "a b.rec", "--window"}, "--record=a b.rec --window= ", ""},
-    {{"--window", "--saved-game-to", "x.sav"}, "--window= --saved-game-to=x.sav ", ""},
-    {{"--saved-game-to=été.sav"}, "--saved-game-to=été.sav ", ""},
+    // A path is meant where it was typed: relative to the current folder.
+    {{"--window", "--saved-game-to", "x.sav"}, "--window= --saved-game-to=HERE/x.sav ", ""},
+    {{"--saved-game-to=été.sav"}, "--saved-game-to=HERE/été.sav ", ""},
+    {{"--saved-game-to", "../x.sav"}, "--saved-game-to=HERE/../x.sav ", ""},
+    {{"--saved-game-to=/tmp/x.sav"}, "--saved-game-to=/tmp/x.sav ", ""},
+    {{"--saved-game-to="}, "--saved-game-to= ", ""},
     {{"--help"}, "help ", ""},
     {{"-h"}, "help ", ""},
     {{"--version"}, "version ", ""},
@@ -66,6 +72,8 @@ const Case kCases[] = {
     {{"--rec", "a"}, "", "unknown option '--rec' (see --help)"},
     {{"--Record", "a"}, "", "unknown option '--Record' (see --help)"},
     {{"--help=me"}, "", "--help takes no value"},
+    {{"--version="}, "", "--version takes no value"},
+    {{"-h=me"}, "", "unknown option '-h=me' (see --help)"},
     {{"-x"}, "", "unknown option '-x' (see --help)"},
     {{"-"}, "", "unknown option '-' (see --help)"},
     {{"--"}, "", "unknown option '--' (see --help)"},
@@ -85,7 +93,11 @@ TEST(CommandLine, EveryKindOfWord) {
         const auto parsed = parse_command_line(kOptions, static_cast<int>(argv.size()), argv.data());
         if (c.error.empty()) {
             ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << words << ": " << std::get<std::string>(parsed);
-            EXPECT_EQ(given_text(std::get<CommandLine>(parsed)), c.given) << words;
+            std::string given = c.given;
+            if (const std::size_t here = given.find("HERE/"); here != std::string::npos) {
+                given.replace(here, 4, std::filesystem::current_path().string());
+            }
+            EXPECT_EQ(given_text(std::get<CommandLine>(parsed)), given) << words;
         } else {
             ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << words;
             EXPECT_EQ(std::get<std::string>(parsed), c.error) << words;

@@ -14,6 +14,7 @@
 
 #include "kit/backends/replay_format.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session_files.h"
 #include "tests/recordings/kept_replay.h"
 #include "tests/shell/game_folder.h"

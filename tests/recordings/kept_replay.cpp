@@ -14,6 +14,7 @@
 #include "kit/backends/replay_format.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
+#include "numbers/fnv1a_hash.h"
 #include "shell/game.h"
 #include "shell/game_session.h"
 

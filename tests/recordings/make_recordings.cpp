@@ -10,6 +10,7 @@
 #include "colony/saved_game.h"
 #include "kit/backends/replay_format.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/session/recording_file.h"
 #include "tests/recordings/kept_replay.h"
 #include "tests/shell/game_folder.h"
 

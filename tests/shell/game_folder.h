@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game folder of its own for a test (not the programs' GameFolder, which says
+// A game folder of its own for a test (not the programs' GamePlace, which says
 // where a program plays): a fresh temporary folder holding a copy
 // of the built data pack, made the current folder for the test's length.
 

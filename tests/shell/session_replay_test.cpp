@@ -17,7 +17,10 @@
 #include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
 #include "kit/kit.h"
+#include "lifecycle/session/played_weeks.h"
+#include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session.h"
+#include "numbers/fnv1a_hash.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
@@ -232,6 +235,12 @@ TEST_F(SessionReplay, ARecordingOfAnotherPackOrProgramIsRefusedBeforeItStarts) {
         EXPECT_NE(said_err.find(c.said), std::string::npos) << said_err;
         EXPECT_EQ(said_out, "");
     }
+}
+
+TEST(PlayedWeeks, OneWeekIsAWeek) {
+    EXPECT_EQ(played_weeks(0), "0 weeks");
+    EXPECT_EQ(played_weeks(1), "1 week");
+    EXPECT_EQ(played_weeks(52), "52 weeks");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "colony/colony_hash.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
+#include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session.h"
 #include "shell/game.h"
 #include "shell/game_session.h"

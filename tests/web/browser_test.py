@@ -247,6 +247,9 @@ def play_game(page, server, desktop, screenshots):
     page.b.wait_for("Module.readSavedGame && Module.readSavedGame()", timeout=10, what="the saved game")
     saved = page.saved_game()
     check(saved is not None and saved.count(b"\r\n") > 300, f"Save keeps OSTMERE.SAV in the browser ({len(saved or b'')} bytes)")
+    # The page's links name the file as the game does: the name comes from the program, not the page.
+    name = page.b.evaluate("Module.savedGameName")
+    check(name == "OSTMERE.SAV", f"the page knows the saved game's name from the game ({name!r})")
     page.park()
     page.escape()
     page.wait_picture(map_after(status), "the status screen to close")
@@ -281,6 +284,15 @@ def play_game(page, server, desktop, screenshots):
                         what="the chosen file taken")
     check(page.saved_game() == saved, "\"Open a saved game...\" puts the chosen file where Load reads it")
 
+    # The page's fast forward button is the map's F: the line under the picture says it is on, and goes.
+    page.b.evaluate("document.getElementById('fast').click()")
+    page.b.wait_for("document.getElementById('pace').textContent.includes('Fast forward')", timeout=10,
+                    what="the fast forward line")
+    page.b.screenshot(os.path.join(screenshots, "web-fast-forward.png"))
+    page.b.evaluate("document.getElementById('fast').click()")
+    page.b.wait_for("document.getElementById('pace').textContent === ''", timeout=10,
+                    what="the fast forward line to go")
+    check(True, "the fast forward button turns fast forward on and off, and the page says so")
     refuse_wrong_files(page, saved)
     ask_before_losing_weeks(page, saved)
 
