@@ -5,6 +5,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+# Set before the export below, which would otherwise define it empty.
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
@@ -38,7 +39,7 @@ ifeq ($(strip $(DISPLAY)),)
 WITH_DISPLAY := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 endif
 
-.PHONY: play test bench build setup programs clean install uninstall package dist study recordings web web-serve web-test web-bench
+.PHONY: play test bench build setup programs clean install uninstall package dist study recordings web web-dist web-serve web-test web-bench
 
 setup:
 	@tools/setup/install-packages.sh $(BUILD_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
@@ -120,33 +121,50 @@ dist:
 	mkdir -p "$$BUILD"
 	git archive --format=tar.gz --prefix=ostmere-$(VERSION)/ -o "$$BUILD/ostmere-$(VERSION).tar.gz" HEAD
 
-# The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site.
+# The game and the help viewer as web pages: a static site in $(WEB_BUILD)/site
+# (build-web unless WEB_BUILD says otherwise).
 # Debian's emcc runs its JavaScript helpers with whatever node the machine
 # has, and one that is not Debian's own finds them only through NODE_PATH.
 WEB_PORT  ?= 8640
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 
-web: build
+# Only what the pages take from the desktop build is made there first: the
+# data pack and its unpacker, the kit's font and the icons.
+WEB_HOST  ?= 127.0.0.1
+web:
+	@if [ ! -f "$$BUILD/CMakeCache.txt" ]; then \
+	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
+	    cmake -S . -B "$$BUILD" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	fi
+	cmake --build "$$BUILD" --target ostmere_pack unpackdata ostmere_kit ostmere_icons -j $(JOBS)
 	@tools/setup/install-packages.sh emscripten
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)"
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
 
+# One archive of the site, to unpack anywhere on a static host (a sub-path works).
+web-dist: web
+	stamp=$$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt) && \
+	tar -C "$$WEB_BUILD" --sort=name --mtime=@$$stamp --owner=0 --group=0 --numeric-owner \
+	    --transform 's,^site,ostmere-web-$(VERSION),' -cf - site | gzip -n > "$$WEB_BUILD/ostmere-web-$(VERSION).tar.gz"
+	@echo "The site's archive: $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz"
+
+# Compressed, as a host would serve it; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 web-serve: web
-	@echo "Ostmere in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+	@echo "Ostmere in the browser: http://$(WEB_HOST):$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 packaging/web/serve.py --bind "$(WEB_HOST)" --directory "$$WEB_BUILD/site" --port $(WEB_PORT)
 
 # A desktop recording replayed by the browser build's game under node (the
 # same colony, the same saved game), then the pages played in a headless
 # Chromium, against the desktop build's picture.
-web-test: web
+web-test: build web
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/recording_tests" --gtest_filter='*InTheBrowserBuild*'
 	@tools/setup/install-packages.sh chromium
 	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
 
 # The pages' size, start time, frame time and idle load.
-web-bench: web
+web-bench: build web
 	@tools/setup/install-packages.sh chromium
 	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
 

@@ -11,8 +11,8 @@ using namespace kit_detail;
 
 static_assert(kKitFrameBytes == kPageBytes);
 
-void kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes> out) {
-    KitState& s = kit_state();
+void kit_compose_frame_without_pointer(std::span<std::uint8_t, kKitFrameBytes> out) {
+    const KitState& s = kit_state();
     // The display start is an offset into video memory, as with the adapter:
     // a start past the page shows the next page's rows; past the end, black.
     const long long start = static_cast<long long>(kPageBytes) * s.visible_page +
@@ -23,6 +23,11 @@ void kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes> out) {
     const long long to = std::clamp(start + frame, 0LL, video);
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     if (to > from) std::memcpy(out.data() + (from - start), s.video.data() + from, static_cast<std::size_t>(to - from));
+}
+
+void kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes> out) {
+    kit_compose_frame_without_pointer(out);
+    const KitState& s = kit_state();
 
     const MouseState& m = s.mouse;
     if (!m.visible || !m.handling) return;

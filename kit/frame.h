@@ -13,3 +13,6 @@ inline constexpr std::size_t kKitFrameBytes = 640 * 480;
 
 // Writes the 640x480 palette indices, by rows, into out.
 void kit_compose_frame(std::span<std::uint8_t, kKitFrameBytes> out);
+// The same frame without the pointer, for a backend whose real pointer has
+// left the picture (two pointers would show otherwise).
+void kit_compose_frame_without_pointer(std::span<std::uint8_t, kKitFrameBytes> out);

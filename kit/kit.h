@@ -153,6 +153,9 @@ inline constexpr std::size_t kCursorDefinitionBytes = 386;
 // is drawn: returns 1 and draws it when it decoded cleanly, returns 0 and
 // leaves the page as it was when the file is missing or damaged
 // (kit/pcx_reader.h tells what counts as damaged). Mode 0 decodes without drawing.
+// The file is read through the bounded reader: a FIFO, a device or a file
+// above kMaxPcxFileBytes is no picture.
+inline constexpr std::size_t kMaxPcxFileBytes = 4 * 1024 * 1024;  // a 640x480 picture is well under 1 MB
 int kit_pcx_put(int mode, int x, int y, const std::string& file);
 
 // ---- keyboard ------------------------------------------------------------

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <string>
 
+#include "files/file_reading.h"
 #include "kit/kit_state.h"
 
 using namespace kit_detail;
@@ -62,17 +62,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// Bytes from a file, a chunk at a time.
+// Bytes from an outside file, a piece at a time.
 class FileSource {
 public:
-    explicit FileSource(std::FILE* file) : file_(file) {}
+    explicit FileSource(OutsideFile& file) : file_(file) {}
     bool next(std::uint8_t& b) {
-        if (at_ == filled_) {
-            filled_ = std::fread(chunk_.data(), 1, chunk_.size(), file_);
+        if (at_ == piece_.size()) {
+            if (!file_.read_some(piece_, kPiece)) return false;
             at_ = 0;
-            if (filled_ == 0) return false;
         }
-        b = chunk_[at_++];
+        b = static_cast<std::uint8_t>(piece_[at_++]);
         return true;
     }
     bool read(std::uint8_t* out, std::size_t n) {
@@ -83,9 +82,9 @@ public:
     }
 
 private:
-    std::FILE* file_;
-    std::array<std::uint8_t, 16384> chunk_{};
-    std::size_t filled_ = 0;
+    static constexpr std::size_t kPiece = 16384;
+    OutsideFile& file_;
+    std::string piece_;
     std::size_t at_ = 0;
 };
 
@@ -179,10 +178,6 @@ int decode(int mode, int x, int y, Source& source) {
     return 1;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 int kit_pcx_put_bytes(int mode, int x, int y, std::span<const std::uint8_t> file_bytes) {
@@ -191,8 +186,8 @@ int kit_pcx_put_bytes(int mode, int x, int y, std::span<const std::uint8_t> file
 }
 
 int kit_pcx_put(int mode, int x, int y, const std::string& file) {
-    const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) return 0;
-    FileSource source(f.get());
+    OutsideFile outside(file, kMaxPcxFileBytes);
+    if (!outside.error().empty()) return 0;
+    FileSource source(outside);
     return decode(mode, x, y, source);
 }

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "kit/kit.h"
+
 // Largest picture file read: a 640x480 picture with every pixel a run of
 // its own is about 620 KB.
-inline constexpr std::size_t kMaxPictureFileBytes = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxPictureFileBytes = kMaxPcxFileBytes;
 // The cursor and the font file are read up to this size (they are 386 and 4096 bytes).
 inline constexpr std::size_t kMaxSmallResourceBytes = 64 * 1024;
 

@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game program in a browser page: the page's backend, then the game from
-// start to end, then the page's "Play again".
+// start to end, then the page's "Play again"; the page's saved-game checks
+// use the game's own reader.
+#include <emscripten.h>
+
+#include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "colony/saved_game.h"
 #include "files/saved_game_name.h"
+#include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
 #include "kit/web/web_backend.h"
+#include "lifecycle/session/session_files.h"
+#include "page_pack_checksum.h"
 #include "shell/game_run.h"
 
 namespace {
@@ -26,12 +36,46 @@ int run_on_page() {
     return 1;
 }
 
+// Where the page's recording of the session goes; the page offers it for download.
+constexpr char kPageRecording[] = "/tmp/session.txt";
+
+// The session's header as on the desktop: the pack the page's working files
+// came from, and the saved game the browser holds now, which a Load reads.
+ReplayHeader page_session_header() {
+    ReplayHeader header = session_header("ostmere");
+    header.pack_checksum = kPagePackChecksum;
+    std::ifstream save("/saves/OSTMERE.SAV", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()};
+    header.has_start_save = !bytes.empty();
+    header.start_save = std::move(bytes);
+    return header;
+}
+
 }  // namespace
+
+// The largest file the page offers to the game's reader at all.
+extern "C" EMSCRIPTEN_KEEPALIVE double ostmere_saved_game_limit() { return static_cast<double>(kMaxSavedGameBytes); }
 
 int main() {
     static WebBackend backend("Play again", kSavedGameFile);  // outlives the page's last event
-    kit_use_backend(backend);
-    const int status = run_on_page();
+    // The page checks a saved game with Load's own reader, into a colony of its own.
+    backend.set_saved_game_check([](const std::string& path, std::string& why) {
+        ColonyState scratch;
+        return load_game(path, scratch, EmptySave::Keep, why);
+    });
+    // Every session is recorded, as plain text, so that a player can report a
+    // bug with it as on the desktop; the recording ends in order before the end is shown.
+    int status = 0;
+    std::FILE* recording = std::fopen(kPageRecording, "wb");
+    if (recording != nullptr) {
+        RecordingBackend recorder(backend, recording, page_session_header());
+        kit_use_backend(recorder);
+        status = run_on_page();
+    } else {
+        kit_use_backend(backend);
+        status = run_on_page();
+    }
+    if (recording != nullptr) std::fclose(recording);
     backend.show_ended();
     return status;
 }

@@ -46,14 +46,17 @@ settled_window() {
         id=$(newest_window "$1")
         if [ -n "$id" ]; then
             now="$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | tr '\n' ' ')"
-            colours=$(timeout 10 import -window "$id" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null || echo 0)
-            if [ "$now" = "$last" ] && [ "${colours:-0}" -gt 8 ]; then
+            if [ "$now" = "$last" ]; then
                 same=$((same + 1))
-                [ "$same" -ge 2 ] && { echo "$id"; return 0; }
             else
                 same=0
             fi
             last=$now
+            # The picture is looked at only once the window has kept still.
+            if [ "$same" -ge 2 ]; then
+                colours=$(import -window "$id" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null || echo 0)
+                [ "${colours:-0}" -gt 8 ] && { echo "$id"; return 0; }
+            fi
         fi
         sleep 0.2
     done

@@ -4,7 +4,9 @@
 the site's size (whole and gzip-compressed, the three largest files), the
 time from navigation to the first drawn frame (Performance API, median of 5),
 composing and presenting one frame in the page, and the page's idle processor
-use with the map shown and the mouse still (its renderer process, from /proc).
+use with the map shown and the mouse still (its renderer process, from /proc),
+and the first frame on throttled lines (DevTools network emulation) from a
+fresh browser, the site served compressed as make web-serve serves it.
 The desktop's compose and scale come from the kit benchmarks of the same
 machine (bench_kit_core, bench_kit_sdl), run here as well."""
 
@@ -19,7 +21,34 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
 from browser_test import Page, Server  # noqa: E402
-from cdp import Browser  # noqa: E402
+from cdp import Browser, free_port  # noqa: E402
+
+# Throttled lines: name, round trip in ms, bytes per second down (and up).
+LINES = [("9 Mbit/s, 170 ms round trips", 170, 9e6 / 8), ("slow mobile, 1.6 Mbit/s, 300 ms", 300, 1.6e6 / 8)]
+
+
+def first_frames_on_slow_lines(site):
+    port = free_port()
+    serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "web", "serve.py")
+    server = subprocess.Popen([sys.executable, serve, "--directory", site, "--port", str(port)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(0.5)
+        for name, latency, rate in LINES:
+            browser = Browser()
+            try:
+                browser.call("Network.enable")
+                browser.call("Network.setCacheDisabled", cacheDisabled=True)
+                browser.call("Network.emulateNetworkConditions", offline=False, latency=latency,
+                             downloadThroughput=rate, uploadThroughput=rate)
+                browser.navigate(f"http://127.0.0.1:{port}/index.html")
+                first = browser.wait_for("window.Module && Module.firstFrameAt", timeout=120)
+                print(f"first frame on a {name} line (compressed, first visit): {first:.0f} ms")
+            finally:
+                browser.close()
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
 
 
 def site_sizes(site):
@@ -92,6 +121,7 @@ def main():
     for name, size, packed in sorted(files, key=lambda f: -f[1])[:3]:
         print(f"  {name}: {size / 1024:.0f} KB ({packed / 1024:.0f} KB gzip)")
 
+    first_frames_on_slow_lines(args.site)
     server = Server(args.site)
     browser = None
     try:

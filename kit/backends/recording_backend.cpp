@@ -3,16 +3,20 @@
 
 namespace {
 
-constexpr double kFlushEvery = 0.1;   // seconds
+constexpr double kFlushEvery = 0.1;  // seconds
+#if defined(OSTMERE_REPLAY_GZIP)
 constexpr int kGzipWindow = 15 + 16;  // deflate's largest window, in a gzip wrapper
 constexpr int kMemoryLevel = 8;
+#endif
 
 }  // namespace
 
 RecordingBackend::RecordingBackend(KitBackend& inner, std::FILE* file, const ReplayHeader& header)
     : ForwardingBackend(inner), file_(file) {
+#if defined(OSTMERE_REPLAY_GZIP)
     compressing_ = deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, kGzipWindow, kMemoryLevel, Z_FIXED) == Z_OK;
     if (!compressing_) file_ = nullptr;
+#endif
     write(replay_header_text(header));
     flush();
 }
@@ -20,23 +24,26 @@ RecordingBackend::RecordingBackend(KitBackend& inner, std::FILE* file, const Rep
 RecordingBackend::~RecordingBackend() {
     kit_forget_backend(*this);
     write(replay_bare_line(ReplayKind::End));
-    flush(Z_FINISH);
+    flush(true);
+#if defined(OSTMERE_REPLAY_GZIP)
     if (compressing_) deflateEnd(&stream_);
+#endif
 }
 
 void RecordingBackend::write(const std::string& line) {
     if (file_ != nullptr) waiting_ += line;
 }
 
-void RecordingBackend::flush(int mode) {
+void RecordingBackend::flush(bool finish) {
     if (file_ == nullptr) return;
+#if defined(OSTMERE_REPLAY_GZIP)
     stream_.next_in = reinterpret_cast<Bytef*>(waiting_.data());
     stream_.avail_in = static_cast<uInt>(waiting_.size());
     unsigned char out[16384];
     do {
         stream_.next_out = out;
         stream_.avail_out = sizeof out;
-        if (deflate(&stream_, mode) == Z_STREAM_ERROR) {
+        if (deflate(&stream_, finish ? Z_FINISH : Z_SYNC_FLUSH) == Z_STREAM_ERROR) {
             file_ = nullptr;
             return;
         }
@@ -46,6 +53,13 @@ void RecordingBackend::flush(int mode) {
             return;
         }
     } while (stream_.avail_out == 0);
+#else
+    (void)finish;  // plain text has no end of its own
+    if (std::fwrite(waiting_.data(), 1, waiting_.size(), file_) != waiting_.size()) {
+        file_ = nullptr;
+        return;
+    }
+#endif
     waiting_.clear();
     if (std::fflush(file_) != 0) file_ = nullptr;
     flushed_at_ = last_clock_;

@@ -2,7 +2,8 @@
 #pragma once
 // Records a session: every value the real backend hands the kit (events,
 // clock readings, the end of every wait, what the machine has, the marks) is
-// written to the recording as it passes, gzip-compressed, and flushed to the
+// written to the recording as it passes, gzip-compressed (plain text in a
+// build without zlib, the browser's), and flushed to the
 // file at the first wait a tenth of a second after the last flush (a pass of
 // the game's loop lasts a sixth), so a session that is killed or crashes
 // leaves every pass up to its last one. Nothing above the kit knows it is there.
@@ -10,7 +11,9 @@
 #include <cstdio>
 #include <string>
 
+#if defined(OSTMERE_REPLAY_GZIP)
 #include <zlib.h>
+#endif
 
 #include "kit/backends/forwarding_backend.h"
 #include "kit/backends/replay_format.h"
@@ -45,13 +48,15 @@ public:
 
 private:
     void write(const std::string& line);
-    // Compresses what is waiting and hands it to the file (`mode` Z_SYNC_FLUSH or Z_FINISH).
-    void flush(int mode = Z_SYNC_FLUSH);
+    // Compresses what is waiting and hands it to the file (`finish`: the stream's end).
+    void flush(bool finish = false);
     void flush_now_and_then();
 
     std::FILE* file_;
+#if defined(OSTMERE_REPLAY_GZIP)
     z_stream stream_{};
     bool compressing_ = false;
+#endif
     std::string waiting_;           // lines not compressed yet
     double last_clock_ = 0.0;       // the last clock reading handed over
     ReplayClockSteps clock_steps_;  // the readings written as steps

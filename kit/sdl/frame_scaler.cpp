@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "kit/sdl/argb_palette.h"
 #include "kit/sdl/picture_layout.h"
@@ -66,22 +67,75 @@ std::uint32_t* target_row(std::uint32_t* target, int pitch_pixels, int y) {
     return target + static_cast<std::ptrdiff_t>(y) * pitch_pixels;
 }
 
-// The picture rows [src_y0, src_y1) that are visible in the target, and the
-// target row showing src_y0.
-struct VisibleRows {
-    int src_y0 = 0;
-    int src_y1 = 0;
-    int top = 0;
+// Which picture pixel (and how much of it, of 256) a target pixel of a
+// smoothed picture shows; the rest of it is the next picture pixel. Its
+// footprint [a, b) in picture pixels is at most one wide when the picture is
+// enlarged: the enlarged picture's pixels, smoothed down, blend only at their
+// edges. A shrunk picture takes the pixel under the footprint's middle.
+struct Sample {
+    int index = 0;
+    int weight = 256;
 };
 
-VisibleRows visible_rows(const PictureLayout& layout, int target_h) {
-    // The layout only crops at scale 1 (a larger scale needs a target at least
-    // twice the picture), so whole scaled rows are either in or out.
-    VisibleRows rows;
-    rows.src_y0 = std::max(0, -layout.y);
-    rows.src_y1 = std::min(kPictureHeight, (target_h - layout.y) / layout.scale);
-    rows.top = std::max(0, layout.y);
-    return rows;
+Sample sample_at(int target, int shown, int pixels) {
+    const double a = static_cast<double>(target) * pixels / shown;
+    const double b = static_cast<double>(target + 1) * pixels / shown;
+    Sample sample;
+    if (b - a > 1.0) {
+        sample.index = std::min(pixels - 1, static_cast<int>((a + b) / 2));
+        return sample;
+    }
+    sample.index = std::min(pixels - 1, static_cast<int>(a));
+    const double edge = sample.index + 1;
+    if (b > edge && sample.index + 1 < pixels) {
+        sample.weight = static_cast<int>(256.0 * (edge - a) / (b - a) + 0.5);
+    }
+    return sample;
+}
+
+std::uint32_t blend(std::uint32_t p, std::uint32_t q, int weight) {
+    std::uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const auto c = static_cast<int>(((p >> shift) & 0xFFu) * weight + ((q >> shift) & 0xFFu) * (256 - weight));
+        out |= static_cast<std::uint32_t>((c + 128) >> 8) << shift;
+    }
+    return out;
+}
+
+// The target rows of a fitted (not whole-multiple) picture that show picture
+// rows [first_row, end_row), with their side bars.
+RowRange smooth_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int pitch_pixels,
+                          const kit::PictureFit& fit, int first_row, int end_row) {
+    const int top = std::max(0, first_row * fit.height / kPictureHeight - 1);
+    const int bottom = std::min(fit.height, (end_row * fit.height + kPictureHeight - 1) / kPictureHeight + 1);
+    if (top >= bottom) {
+        return {};
+    }
+    std::vector<Sample> columns(static_cast<std::size_t>(fit.width));
+    for (int x = 0; x < fit.width; ++x) {
+        columns[static_cast<std::size_t>(x)] = sample_at(x, fit.width, kPictureWidth);
+    }
+    const int right = target_w - fit.x - fit.width;
+    for (int y = top; y < bottom; ++y) {
+        const Sample down = sample_at(y, fit.height, kPictureHeight);
+        const std::uint8_t* upper = frame.data() + static_cast<std::ptrdiff_t>(down.index) * kPictureWidth;
+        const std::uint8_t* lower = down.weight < 256 ? upper + kPictureWidth : upper;
+        std::uint32_t* row = target_row(target, pitch_pixels, fit.y + y);
+        fill_black(row, fit.x);
+        std::uint32_t* out = row + fit.x;
+        for (int x = 0; x < fit.width; ++x) {
+            const Sample across = columns[static_cast<std::size_t>(x)];
+            const int next = across.weight < 256 ? across.index + 1 : across.index;
+            const std::uint32_t high =
+                blend(kArgbPalette[upper[across.index]], kArgbPalette[upper[next]], across.weight);
+            const std::uint32_t low =
+                lower == upper ? high
+                               : blend(kArgbPalette[lower[across.index]], kArgbPalette[lower[next]], across.weight);
+            out[x] = down.weight == 256 ? high : blend(high, low, down.weight);
+        }
+        fill_black(out + fit.width, right);
+    }
+    return {fit.y + top, fit.y + bottom};
 }
 
 }  // namespace
@@ -134,45 +188,55 @@ ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const
 
 RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
                                int pitch_pixels, int first_row, int end_row) {
-    if (!usable_target(target, target_w, target_h, pitch_pixels) ||
-        frame.size() < static_cast<std::size_t>(kPicturePixels)) {
-        return {};
-    }
-    const PictureLayout layout = picture_layout_for(target_w, target_h);
-    const int s = layout.scale;
-    const VisibleRows rows = visible_rows(layout, target_h);
-    const int src_x0 = std::max(0, -layout.x);
-    const int src_x1 = std::min(kPictureWidth, (target_w - layout.x) / s);
-    const int left = std::max(0, layout.x);  // black columns on the left
-    const int picture_w = (src_x1 - src_x0) * s;
-    const int right = target_w - left - picture_w;  // and on the right
+    return scale_frame_rows_into(frame, target, target_w, target_h, pitch_pixels,
+                                 kit::picture_fit_for(target_w, target_h, kit::PictureLook::ExactPixels), first_row,
+                                 end_row);
+}
 
-    const int band_first = std::max(first_row, rows.src_y0);
-    const int band_end = std::min(end_row, rows.src_y1);
-    if (band_first >= band_end) {
+RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                               int pitch_pixels, const kit::PictureFit& fit, int first_row, int end_row) {
+    if (!usable_target(target, target_w, target_h, pitch_pixels) ||
+        frame.size() < static_cast<std::size_t>(kPicturePixels) || fit.x < 0 || fit.y < 0 ||
+        fit.x + fit.width > target_w || fit.y + fit.height > target_h) {
         return {};
     }
-    for (int sy = band_first; sy < band_end; ++sy) {
-        const int first = rows.top + (sy - rows.src_y0) * s;
+    first_row = std::max(first_row, 0);
+    end_row = std::min(end_row, kPictureHeight);
+    if (first_row >= end_row) {
+        return {};
+    }
+    if (!fit.exact()) {
+        return smooth_rows_into(frame, target, target_w, pitch_pixels, fit, first_row, end_row);
+    }
+    const int s = fit.whole_scale;
+    const int right = target_w - fit.x - fit.width;
+    for (int sy = first_row; sy < end_row; ++sy) {
+        const int first = fit.y + sy * s;
         std::uint32_t* row = target_row(target, pitch_pixels, first);
-        fill_black(row, left);
-        widen_row_any(frame.data() + static_cast<std::ptrdiff_t>(sy) * kPictureWidth + src_x0, src_x1 - src_x0, s,
-                      row + left);
-        fill_black(row + left + picture_w, right);
+        fill_black(row, fit.x);
+        widen_row_any(frame.data() + static_cast<std::ptrdiff_t>(sy) * kPictureWidth, kPictureWidth, s, row + fit.x);
+        fill_black(row + fit.x + fit.width, right);
         for (int k = 1; k < s; ++k) {
             std::memcpy(target_row(target, pitch_pixels, first + k), row,
                         static_cast<std::size_t>(target_w) * sizeof(std::uint32_t));
         }
     }
-    return {rows.top + (band_first - rows.src_y0) * s, rows.top + (band_end - rows.src_y0) * s};
+    return {fit.y + first_row * s, fit.y + end_row * s};
 }
 
 void scale_frame_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
                       int pitch_pixels) {
+    scale_frame_into(frame, target, target_w, target_h, pitch_pixels,
+                     kit::picture_fit_for(target_w, target_h, kit::PictureLook::ExactPixels));
+}
+
+void scale_frame_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                      int pitch_pixels, const kit::PictureFit& fit) {
     if (!usable_target(target, target_w, target_h, pitch_pixels)) {
         return;
     }
-    const RowRange picture = scale_frame_rows_into(frame, target, target_w, target_h, pitch_pixels, 0, kPictureHeight);
+    const RowRange picture =
+        scale_frame_rows_into(frame, target, target_w, target_h, pitch_pixels, fit, 0, kPictureHeight);
     // Everything above and below the picture (all of it for a frame too short) is black.
     const int top = picture.empty() ? target_h : picture.first;
     for (int y = 0; y < top; ++y) {

@@ -7,16 +7,22 @@
 #include <cstdint>
 #include <span>
 
+#include "kit/picture_fit.h"
+
 namespace kit_sdl {
 
 // One frame, unscaled, into a 640x480 target whose rows are pitch_pixels apart
 // (a streaming texture). A frame shorter than 640*480 gives a black picture.
 void convert_frame_to_argb(std::span<const std::uint8_t> frame, std::uint32_t* target, int pitch_pixels);
 
-// One frame into a target of any size: scaled by the largest whole number that
-// fits, nearest-neighbour, centred, black bars around it (picture_layout_for).
-// Every pixel of the target_w x target_h area is written, nothing beyond it.
-// A frame shorter than 640*480 gives a black target.
+// One frame into a target of any size, laid out by `fit` (by default exact
+// pixels: the largest whole multiple that fits, nearest-neighbour, centred),
+// black bars around it; a fitted picture is smoothed down from its whole
+// multiple, so only the edges between picture pixels blend. Every pixel of
+// the target_w x target_h area is written, nothing beyond it. A frame shorter
+// than 640*480, or a fit that leaves the target, gives a black target.
+void scale_frame_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                      int pitch_pixels, const kit::PictureFit& fit);
 void scale_frame_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
                       int pitch_pixels);
 
@@ -48,6 +54,8 @@ ChangedBands changed_bands(std::span<const std::uint8_t> before, std::span<const
 // As scale_frame_into, but only the target rows showing picture rows
 // first_row..end_row-1 (with their side bars), for redrawing the part of a
 // picture that changed; returns the target rows written.
+RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
+                               int pitch_pixels, const kit::PictureFit& fit, int first_row, int end_row);
 RowRange scale_frame_rows_into(std::span<const std::uint8_t> frame, std::uint32_t* target, int target_w, int target_h,
                                int pitch_pixels, int first_row, int end_row);
 

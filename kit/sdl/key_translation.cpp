@@ -121,4 +121,8 @@ bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers) {
     return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT) != 0;
 }
 
+bool is_exact_pixels_toggle(SDL_Keycode key, std::uint16_t modifiers) {
+    return key == SDLK_p && (modifiers & KMOD_ALT) != 0 && (modifiers & KMOD_CTRL) == 0;
+}
+
 }  // namespace kit_sdl

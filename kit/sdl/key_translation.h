@@ -28,4 +28,7 @@ std::string key_text_for_text_input(const char* utf8);
 // Alt+Enter switches between full screen and a window; it is not a key.
 bool is_fullscreen_toggle(SDL_Keycode key, std::uint16_t modifiers);
 
+// Alt+P switches full screen between fitted and exact pixels; it is not a key.
+bool is_exact_pixels_toggle(SDL_Keycode key, std::uint16_t modifiers);
+
 }  // namespace kit_sdl

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "numbers/floor_div.h"
-
 namespace kit_sdl {
 
 namespace {
@@ -13,24 +11,20 @@ constexpr int kWindowedScale = 2;
 
 }  // namespace
 
-PictureLayout picture_layout_for(int target_width, int target_height) {
-    PictureLayout layout;
-    layout.scale = std::max(1, std::min(target_width / kPictureWidth, target_height / kPictureHeight));
-    layout.x = (target_width - kPictureWidth * layout.scale) / 2;
-    layout.y = (target_height - kPictureHeight * layout.scale) / 2;
-    return layout;
+kit::PictureLook picture_look_for(bool fullscreen, bool exact_pixels_asked) {
+    return fullscreen && !exact_pixels_asked ? kit::PictureLook::Fitted : kit::PictureLook::ExactPixels;
 }
 
 PicturePoint clamp_to_picture(int x, int y) {
     return {std::clamp(x, 0, kPictureWidth - 1), std::clamp(y, 0, kPictureHeight - 1)};
 }
 
-PicturePoint picture_point_from_window(int window_x, int window_y, int window_width, int window_height) {
-    const PictureLayout layout = picture_layout_for(window_width, window_height);
-    // Rounding towards minus infinity, so pixels left of or above the picture
-    // map below 0 and are then clamped, never onto pixel 0 by truncation.
-    return clamp_to_picture(static_cast<int>(floor_div(window_x - layout.x, layout.scale)),
-                            static_cast<int>(floor_div(window_y - layout.y, layout.scale)));
+PicturePoint picture_point_from_window(int window_x, int window_y, int window_width, int window_height,
+                                       kit::PictureLook look) {
+    // The middle of the window pixel, so that a pixel on a picture pixel's
+    // edge of a fitted picture goes where most of it shows.
+    return kit::picture_point_in_fit(window_x + 0.5, window_y + 0.5,
+                                     kit::picture_fit_for(window_width, window_height, look));
 }
 
 WindowSize windowed_size_for(int usable_width, int usable_height) {

@@ -284,12 +284,15 @@ bool SdlBackend::use_renderer(std::uint32_t flags) {
         drop_renderer();
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, kPictureWidth, kPictureHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     return true;
 }
 
 void SdlBackend::drop_renderer() {
+    if (enlarged_ != nullptr) {
+        SDL_DestroyTexture(enlarged_);
+        enlarged_ = nullptr;
+        enlarged_scale_ = 0;
+    }
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
@@ -317,6 +320,8 @@ void SdlBackend::close_graphics() {
         // Nothing can be asked of a dead connection: the window is only forgotten.
         staging_ = nullptr;
         texture_ = nullptr;
+        enlarged_ = nullptr;
+        enlarged_scale_ = 0;
         renderer_ = nullptr;
         window_ = nullptr;
         have_frame_ = false;
@@ -363,6 +368,32 @@ void SdlBackend::toggle_fullscreen() {
     }
     pointer_unsure_ = true;
     draw_last_frame();
+}
+
+void SdlBackend::toggle_exact_pixels() {
+    exact_pixels_ = !exact_pixels_;
+    pointer_unsure_ = true;
+    draw_last_frame();
+}
+
+kit::PictureFit SdlBackend::window_fit(int width, int height) const {
+    return kit::picture_fit_for(width, height, picture_look_for(is_fullscreen(), exact_pixels_));
+}
+
+SDL_Texture* SdlBackend::enlarged_texture(int whole_scale) {
+    if (enlarged_ != nullptr && enlarged_scale_ == whole_scale) {
+        return enlarged_;
+    }
+    if (enlarged_ != nullptr) {
+        SDL_DestroyTexture(enlarged_);
+    }
+    enlarged_scale_ = whole_scale;
+    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  kPictureWidth * whole_scale, kPictureHeight * whole_scale);
+    if (enlarged_ != nullptr) {
+        SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    }
+    return enlarged_;
 }
 
 bool SdlBackend::is_fullscreen() const {
@@ -418,9 +449,24 @@ void SdlBackend::draw_with_renderer() {
     convert_frame_to_argb(last_frame_, static_cast<std::uint32_t*>(pixels),
                           pitch / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const kit::PictureFit fit = window_fit(width, height);
+    const SDL_Rect shown{fit.x, fit.y, fit.width, fit.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // Sharp when fitted: enlarged by a whole number without smoothing, then
+    // smoothed down to the fitted size (where the card can draw into a texture).
+    SDL_Texture* enlarged =
+        !fit.exact() && SDL_RenderTargetSupported(renderer_) == SDL_TRUE ? enlarged_texture(fit.whole_scale) : nullptr;
+    if (enlarged != nullptr && SDL_SetRenderTarget(renderer_, enlarged) == 0) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, enlarged, nullptr, &shown);
+    } else {
+        SDL_RenderCopy(renderer_, texture_, nullptr, &shown);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -453,11 +499,12 @@ void SdlBackend::draw_into_window_surface(RowRange rows, bool whole_window) {
     auto* pixels = static_cast<std::uint32_t*>(target->pixels);
     const int pitch = target->pitch / static_cast<int>(sizeof(std::uint32_t));
     SDL_Rect band{0, 0, target->w, target->h};
+    const kit::PictureFit fit = window_fit(target->w, target->h);
     if (whole_window) {
-        scale_frame_into(last_frame_, pixels, target->w, target->h, pitch);
+        scale_frame_into(last_frame_, pixels, target->w, target->h, pitch, fit);
     } else {
         const RowRange drawn =
-            scale_frame_rows_into(last_frame_, pixels, target->w, target->h, pitch, rows.first, rows.end);
+            scale_frame_rows_into(last_frame_, pixels, target->w, target->h, pitch, fit, rows.first, rows.end);
         band = {0, drawn.first, target->w, drawn.end - drawn.first};
     }
     if (SDL_MUSTLOCK(target)) {
@@ -479,17 +526,11 @@ void SdlBackend::draw_into_window_surface(RowRange rows, bool whole_window) {
 // ---- input -----------------------------------------------------------------------
 
 void SdlBackend::set_pointer_position(int window_x, int window_y, KitEvent& event) const {
-    PicturePoint point;
-    if (renderer_ != nullptr) {
-        // The renderer's logical size has already mapped the position into
-        // the picture; over the bars it lies outside and is clamped.
-        point = clamp_to_picture(window_x, window_y);
-    } else {
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window_, &width, &height);
-        point = picture_point_from_window(window_x, window_y, width, height);
-    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const PicturePoint point =
+        picture_point_from_window(window_x, window_y, width, height, picture_look_for(is_fullscreen(), exact_pixels_));
     event.x = point.x;
     event.y = point.y;
 }
@@ -506,15 +547,9 @@ bool SdlBackend::real_pointer_move(KitEvent& event) const {
     int window_left = 0;
     int window_top = 0;
     SDL_GetWindowPosition(window_, &window_left, &window_top);
-    int window_x = screen_x - window_left;
-    int window_y = screen_y - window_top;
-    if (renderer_ != nullptr) {
-        float logical_x = 0.0f;
-        float logical_y = 0.0f;
-        SDL_RenderWindowToLogical(renderer_, window_x, window_y, &logical_x, &logical_y);
-        window_x = static_cast<int>(std::floor(logical_x));
-        window_y = static_cast<int>(std::floor(logical_y));
-    }
+    // Window pixels in both drawing paths: the picture's layout maps them.
+    const int window_x = screen_x - window_left;
+    const int window_y = screen_y - window_top;
     event = KitEvent{};
     event.type = KitEvent::Type::MouseMove;
     set_pointer_position(window_x, window_y, event);
@@ -592,6 +627,13 @@ bool SdlBackend::translate(const SDL_Event& sdl, KitEvent& event) {
         if (is_fullscreen_toggle(sdl.key.keysym.sym, sdl.key.keysym.mod)) {
             if (sdl.key.repeat == 0) {
                 toggle_fullscreen();
+                return real_pointer_move(event);
+            }
+            return false;
+        }
+        if (is_exact_pixels_toggle(sdl.key.keysym.sym, sdl.key.keysym.mod)) {
+            if (sdl.key.repeat == 0) {
+                toggle_exact_pixels();
                 return real_pointer_move(event);
             }
             return false;

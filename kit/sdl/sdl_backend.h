@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/backend.h"
+#include "kit/picture_fit.h"
 #include "kit/sdl/frame_scaler.h"
 #include "kit/sdl/window_icon.h"
 
@@ -64,6 +65,8 @@ public:
     // What Alt+Enter does: desktop full screen <-> a resizable window.
     void toggle_fullscreen();
     bool is_fullscreen() const;
+    // What Alt+P does: full screen between fitted and whole multiples.
+    void toggle_exact_pixels();
     bool graphics_open() const { return window_ != nullptr; }
 
 private:
@@ -83,6 +86,8 @@ private:
     void draw_rows(kit_sdl::RowRange rows, bool whole_window = false);
     void draw_with_renderer();
     void draw_into_window_surface(kit_sdl::RowRange rows, bool whole_window);
+    kit::PictureFit window_fit(int width, int height) const;
+    SDL_Texture* enlarged_texture(int whole_scale);
 
     std::string title_;
     int fast_forward_ = 1;
@@ -93,6 +98,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;  // none: the frame is scaled into the window surface
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* enlarged_ = nullptr;  // the picture at a whole multiple, smoothed down from
+    int enlarged_scale_ = 0;
+    // The game keeps no settings: every run starts fitted.
+    bool exact_pixels_ = false;
     SDL_Surface* staging_ = nullptr;        // for a window surface not in 32-bit RGB
     SDL_Surface* drawn_surface_ = nullptr;  // the window surface last drawn, and its size
     int drawn_width_ = 0;

@@ -17,11 +17,10 @@ using namespace std::string_view_literals;
 // Named keys and what a DOS program reads for them; the extended keys are
 // code 0 and their scan letter. The keypad with Num Lock off names its keys
 // like the cursor keys, so it needs no rows of its own.
-constexpr std::array<NamedKey, 15> kNamedKeys = {{
+constexpr std::array<NamedKey, 14> kNamedKeys = {{
     {"Escape", "\x1b"},
     {"Enter", "\r"},
     {"Backspace", "\b"},
-    {"Tab", "\t"},
     {"ArrowUp", "\0H"sv},
     {"ArrowDown", "\0P"sv},
     {"ArrowLeft", "\0K"sv},
@@ -54,6 +53,11 @@ std::string key_text_for_dom_key(const DomKey& key) {
 }
 
 bool is_fullscreen_toggle(const DomKey& key) { return key.alt && !key.ctrl && !key.meta && key.key == "Enter"; }
+
+bool is_exact_pixels_toggle(const DomKey& key) {
+    // Alt+P gives "π" on a Mac's keyboard.
+    return key.alt && !key.ctrl && !key.meta && (key.key == "p" || key.key == "P" || key.key == "\xcf\x80");
+}
 
 int wheel_notches(double delta_y) {
     if (delta_y < 0.0) {

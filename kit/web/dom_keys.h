@@ -5,7 +5,8 @@
 // event: its `key` text, which already knows the keyboard layout, Shift and
 // Caps Lock, and the modifier flags. The same keys come through as the window
 // backend gives them; the function keys stay the browser's (F5 reloads, F11
-// goes full screen). Pure, so the table is checked without a browser.
+// goes full screen), and so does Tab, which takes the
+// page's focus on to its links and buttons. Pure, so the table is checked without a browser.
 
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::string key_text_for_dom_key(const DomKey& key);
 
 // Alt+Enter switches the page's picture in and out of full screen; it is not a key.
 bool is_fullscreen_toggle(const DomKey& key);
+
+// Alt+P switches the picture between fitted and exact pixels; it is not a key.
+bool is_exact_pixels_toggle(const DomKey& key);
 
 // The notches a wheel event turns: +1 away from the player (the page scrolls
 // up), -1 towards, 0 for a sideways or empty turn.

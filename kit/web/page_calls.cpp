@@ -12,7 +12,13 @@ EM_JS(int, page_has_canvas, (), {
     var canvas = document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
     Module.screenContext = Module.screenContext || canvas.getContext('2d', {alpha : false});
-    return Module.screenContext ? 1 : 0;
+    if (!Module.pictureCanvas) {
+        Module.pictureCanvas = document.createElement('canvas');
+        Module.pictureCanvas.width = 640;
+        Module.pictureCanvas.height = 480;
+        Module.pictureContext = Module.pictureCanvas.getContext('2d', {alpha : false});
+    }
+    return Module.screenContext && Module.pictureContext ? 1 : 0;
 });
 
 EM_JS(void, page_open_picture, (), {
@@ -27,9 +33,16 @@ EM_JS(void, page_close_picture, (), { document.body.classList.remove('playing');
 // The rectangle (x, y, width, height) of the 640x480 RGBA pixels at `pixels` onto the canvas.
 EM_JS(void, page_put_rect, (const void* pixels, int x, int y, int width, int height), {
     var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, 640 * 480 * 4);
-    Module.screenContext.putImageData(new ImageData(data, 640, 480), 0, 0, x, y, width, height);
+    Module.pictureContext.putImageData(new ImageData(data, 640, 480), 0, 0, x, y, width, height);
+    var k = Module.screenScale || 1;
+    var screen = Module.screenContext;
+    screen.imageSmoothingEnabled = false;
+    screen.drawImage(Module.pictureCanvas, x, y, width, height, x * k, y * k, width * k, height * k);
     // When the first picture appeared, on the page's own clock (Performance API).
-    if (!Module.firstFrameAt) Module.firstFrameAt = performance.now();
+    if (!Module.firstFrameAt) {
+        Module.firstFrameAt = performance.now();
+        if (Module.firstFrameShown) Module.firstFrameShown();
+    }
 });
 
 // The canvas's box on the page: left, top, width, height in CSS pixels.
@@ -47,13 +60,28 @@ EM_JS(void, page_stage_size, (double* out), {
     HEAPF64[(out >> 3) + 0] = stage.clientWidth;
     HEAPF64[(out >> 3) + 1] = stage.clientHeight;
     HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+    HEAPF64[(out >> 3) + 3] = Module.exactPixels ? 1 : 0;
 });
 
-EM_JS(void, page_size_canvas, (double width, double height), {
+// The canvas's own pixels are the picture enlarged by a whole number; shown
+// at the fitted size, the browser smooths them down (never up).
+EM_JS(void, page_size_canvas, (double width, double height, int whole_scale, int exact), {
     var canvas = document.getElementById('screen');
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
+    canvas.classList.toggle('exact', !!exact);
+    if (canvas.width != 640 * whole_scale || canvas.height != 480 * whole_scale) {
+        canvas.width = 640 * whole_scale;
+        canvas.height = 480 * whole_scale;
+        Module.screenScale = whole_scale;
+        // A canvas given a new size is empty: the picture again, whole.
+        Module.screenContext.imageSmoothingEnabled = false;
+        Module.screenContext.drawImage(Module.pictureCanvas, 0, 0, canvas.width, canvas.height);
+    }
+    Module.screenShown = [ width, height ];
 });
+
+EM_JS(void, page_toggle_exact_pixels, (), { Module.toggleExactPixels(); });
 
 EM_JS(void, page_toggle_fullscreen, (), { Module.toggleFullscreen(); });
 
@@ -121,6 +149,46 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
         FS.writeFile('/saves/' + name, bytes);
         Module.syncSaves(false);
     };
+    // A chosen file replaces the one kept only once the game's own reader has
+    // taken it; the one it replaces is kept once, to be brought back.
+    Module.openSavedGame = function(bytes) {
+        FS.writeFile('/tmp/chosen.sav', bytes);
+        Module.saveRefusal = "";
+        var taken = Module._ostmere_check_chosen_save();
+        FS.unlink('/tmp/chosen.sav');
+        if (!taken) return Module.saveRefusal || 'it is not a saved game';
+        var kept = Module.readSavedGame();
+        if (kept) FS.writeFile('/saves/OSTMERE.BAK', kept);
+        Module.writeSavedGame(bytes);
+        return "";
+    };
+    Module.readRecording = function() {
+        try {
+            return FS.readFile('/tmp/session.txt');
+        } catch (e) {
+            return null;
+        }
+    };
+    Module.hasBackup = function() {
+        try {
+            FS.stat('/saves/OSTMERE.BAK');
+            return true;
+        } catch (e) {
+            return false;
+        }
+    };
+    // The saved game and its backup change places, so that a second bring-back undoes the first.
+    Module.bringBackSave = function() {
+        var backup = FS.readFile('/saves/OSTMERE.BAK');
+        var kept = Module.readSavedGame();
+        if (kept) {
+            FS.writeFile('/saves/OSTMERE.BAK', kept);
+        } else {
+            FS.unlink('/saves/OSTMERE.BAK');
+        }
+        Module.writeSavedGame(backup);
+    };
+    if (Module.savesReady) Module.savesReady();
 });
 
 // The browser's lasting copy of the saves folder: written out (0) or read in (1).
@@ -151,6 +219,13 @@ EM_JS(void, page_wake, (), {
 EM_JS(void, page_console_line, (const char* text), { Module.consoleLine(UTF8ToString(text)); });
 EM_JS(void, page_console_clear, (), { Module.consoleClear(); });
 EM_JS(void, page_ended, (const char* label), { Module.programEnded(UTF8ToString(label)); });
+EM_JS(void, page_note, (const char* text), { Module.note(UTF8ToString(text)); });
+EM_JS(void, page_set_unsaved, (int unsaved), { Module.unsaved = !!unsaved; });
+EM_JS(void, page_save_refused, (const char* why), { Module.saveRefusal = UTF8ToString(why); });
+EM_JS(int, page_keys_for_game, (), {
+    var focused = document.activeElement;
+    return !focused || focused == document.body || focused.id == 'screen' || focused.closest('#keys') ? 1 : 0;
+});
 
 // The asynchronous pieces under the names the backend calls (Asyncify
 // suspends the program while they run).

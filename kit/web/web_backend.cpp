@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,18 +15,22 @@
 #include "files/file_reading.h"
 #include "files/saved_game_name.h"
 #include "kit/frame.h"
+#include "kit/picture_fit.h"
 #include "kit/sdl/tone_synth.h"
 #include "kit/vga_palette.h"
-#include "kit/web/canvas_layout.h"
 #include "kit/web/dom_keys.h"
 #include "kit/web/page_calls.h"
 
 using namespace kit_web;
+using kit::kFitPictureHeight;
+using kit::kFitPictureWidth;
 
 // ---- helpers ---------------------------------------------------------------------------
 
 namespace {
 
+constexpr int kPictureWidth = kFitPictureWidth;
+constexpr int kPictureHeight = kFitPictureHeight;
 constexpr std::size_t kFramePixels = static_cast<std::size_t>(kPictureWidth) * kPictureHeight;
 constexpr char kCanvas[] = "#screen";
 // The saved game's lasting folder, an IndexedDB file system the page mounts.
@@ -72,7 +77,7 @@ WebBackend& backend_of(void* user_data) { return *static_cast<WebBackend*>(user_
 void set_pointer(const EmscriptenMouseEvent& mouse, KitEvent& event) {
     std::array<double, 4> box{};
     page_canvas_box(box.data());
-    const PicturePoint point = picture_point_from_page(
+    const kit::FitPoint point = kit::picture_point_in_box(
         static_cast<double>(mouse.clientX), static_cast<double>(mouse.clientY), box[0], box[1], box[2], box[3]);
     event.x = point.x;
     event.y = point.y;
@@ -108,7 +113,14 @@ EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data
         }
         return EM_TRUE;
     }
-    if (!backend.graphics_open()) {
+    if (is_exact_pixels_toggle(dom)) {
+        if (key->repeat == 0) {
+            page_toggle_exact_pixels();
+        }
+        return EM_TRUE;
+    }
+    // Keys meant for the page's own links and buttons stay theirs.
+    if (!backend.graphics_open() || page_keys_for_game() == 0) {
         return EM_FALSE;
     }
     KitEvent event;
@@ -119,6 +131,11 @@ EM_BOOL on_key(int /*type*/, const EmscriptenKeyboardEvent* key, void* user_data
     }
     backend.queue(event);
     return EM_TRUE;
+}
+
+EM_BOOL on_pointer_crossing(int type, const EmscriptenMouseEvent* /*mouse*/, void* user_data) {
+    backend_of(user_data).pointer_outside(type == EMSCRIPTEN_EVENT_MOUSELEAVE);
+    return EM_FALSE;
 }
 
 EM_BOOL on_wheel(int /*type*/, const EmscriptenWheelEvent* wheel, void* user_data) {
@@ -197,6 +214,8 @@ bool WebBackend::open_graphics() {
         emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_mouse);
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_key);
         emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, on_wheel);
+        emscripten_set_mouseleave_callback(kCanvas, this, EM_FALSE, on_pointer_crossing);
+        emscripten_set_mouseenter_callback(kCanvas, this, EM_FALSE, on_pointer_crossing);
         emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, on_resize);
         emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, on_fullscreen);
         callbacks_set_ = true;
@@ -218,15 +237,38 @@ void WebBackend::close_graphics() {
 }
 
 void WebBackend::lay_out_canvas() {
-    std::array<double, 3> stage{};
+    std::array<double, 4> stage{};
     page_stage_size(stage.data());
-    const CanvasLayout layout = canvas_layout_for(stage[0], stage[1], stage[2]);
-    page_size_canvas(layout.css_width, layout.css_height);
+    const double ratio = stage[2] > 0.0 && std::isfinite(stage[2]) ? stage[2] : 1.0;
+    // In the screen's own pixels; a hair of slack, so that 1280 CSS pixels at
+    // a ratio of 1.5 are 1920 of them, not 1919.
+    const auto screen_pixels = [ratio](double css) {
+        return std::isfinite(css) ? static_cast<int>(std::clamp(std::floor(css * ratio + 1e-6), 1.0, 1e6)) : 1;
+    };
+    const kit::PictureLook look = stage[3] != 0.0 ? kit::PictureLook::ExactPixels : kit::PictureLook::Fitted;
+    const kit::PictureFit fit = kit::picture_fit_for(screen_pixels(stage[0]), screen_pixels(stage[1]), look);
+    page_size_canvas(fit.width / ratio, fit.height / ratio, fit.whole_scale, fit.exact() ? 1 : 0);
 }
 
-void WebBackend::present(std::span<const std::uint8_t> frame) {
-    if (!open_ || frame.size() < kFramePixels) {
+void WebBackend::pointer_outside(bool outside) {
+    if (outside == pointer_outside_ || !open_) {
         return;
+    }
+    pointer_outside_ = outside;
+    std::array<std::uint8_t, kKitFrameBytes> frame{};
+    kit_compose_frame(frame);
+    present(frame);
+}
+
+void WebBackend::present(std::span<const std::uint8_t> given) {
+    if (!open_ || given.size() < kFramePixels) {
+        return;
+    }
+    std::array<std::uint8_t, kKitFrameBytes> bare{};
+    std::span<const std::uint8_t> frame = given;
+    if (pointer_outside_) {
+        kit_compose_frame_without_pointer(bare);
+        frame = bare;
     }
     // Only what changed goes to the canvas, as a few rectangles (the pointer,
     // the walker, each wanderer), and an unchanged picture not at all: the
@@ -362,6 +404,17 @@ void WebBackend::saved_file_written(std::string_view name) {
         return;
     }
     page_sync_saves(0);
+    page_set_unsaved(0);
+}
+
+void WebBackend::mark(std::string_view /*note: a week has passed*/) { page_set_unsaved(1); }
+
+bool WebBackend::check_saved_game(const std::string& path, std::string& why) const {
+    if (!check_saved_game_) {
+        why = "this page cannot read saved games";
+        return false;
+    }
+    return check_saved_game_(path, why);
 }
 
 void WebBackend::saved_file_wanted(std::string_view name) {
@@ -372,9 +425,16 @@ void WebBackend::saved_file_wanted(std::string_view name) {
     // game finds none, as on a fresh desktop.
     if (!kept.ok()) {
         std::remove(file.c_str());
+        page_note("No game has been saved in this browser yet.");
         return;
     }
     write_whole(file, kept.bytes);
+    std::string why;
+    if (check_saved_game(file, why)) {
+        page_set_unsaved(0);  // the colony is the saved one again
+    } else {
+        page_note(("The saved game in this browser cannot be loaded: " + why + ".").c_str());
+    }
 }
 
 // ---- console -----------------------------------------------------------------------------
@@ -396,6 +456,7 @@ bool WebBackend::console_is_terminal() { return false; }
 void WebBackend::console_wait_key() {}
 
 void WebBackend::show_ended() {
+    page_set_unsaved(0);  // Quit and Escape end the run unsaved, as on the desktop
     close_graphics();
     page_ended(again_label_.c_str());
 }
@@ -416,4 +477,19 @@ float WebBackend::measure_frames(int count) {
 extern "C" EMSCRIPTEN_KEEPALIVE float ostmere_measure_frames(int count) {
     return measured_backend != nullptr && measured_backend->graphics_open() ? measured_backend->measure_frames(count)
                                                                             : 0.0f;
+}
+
+// For the page's "Open a saved game...": whether the file the page put at
+// /tmp/chosen.sav is one the game can load (1), else 0 and the reason told
+// to the page first.
+extern "C" EMSCRIPTEN_KEEPALIVE int ostmere_check_chosen_save() {
+    if (measured_backend == nullptr) {
+        return 0;
+    }
+    std::string why;
+    if (measured_backend->check_saved_game("/tmp/chosen.sav", why)) {
+        return 1;
+    }
+    page_save_refused(why.c_str());
+    return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The browser backend: the kit's picture on the page's 640x480 canvas
-// (scaled by the page in whole multiples, never blurred), the mouse and keys
+// The browser backend: the kit's picture on the page's canvas (fitted to
+// the page, drawn sharp, or in exact pixels: kit/picture_fit.h), the mouse and keys
 // from the page's events, the speaker as square waves through Web Audio, the
 // saved game kept in the browser's IndexedDB, and the text-mode console as
 // lines of text on the page. The programs' blocking loops stay as they are:
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ public:
     void console_wait_key() override;
     void console_print_error_line(std::string_view line) override;
     void show_fast_forward(int times) override;
+    // A week has passed: the page asks before a reload loses it, until the next Save.
+    void mark(std::string_view note) override;
+
+    // How the program reads a saved game: false and the reason when it would
+    // refuse the file at `path`. The page checks a chosen file with it before
+    // the one kept is replaced, and says why a Load was refused.
+    using SavedGameCheck = std::function<bool(const std::string& path, std::string& why)>;
+    void set_saved_game_check(SavedGameCheck check) { check_saved_game_ = std::move(check); }
+    bool check_saved_game(const std::string& path, std::string& why) const;
 
     // The program has ended: the page dims the last picture and offers its button.
     void show_ended();
@@ -61,6 +71,8 @@ public:
     // For the page's event callbacks.
     void queue(const KitEvent& event);
     void lay_out_canvas();
+    // The real pointer left the canvas (the drawn one is hidden) or came back.
+    void pointer_outside(bool outside);
     bool graphics_open() const { return open_; }
     // Milliseconds per frame for `count` frames composed and presented whole.
     float measure_frames(int count);
@@ -76,5 +88,7 @@ private:
     std::vector<std::uint8_t> last_frame_;  // the picture on the canvas
     std::vector<std::uint32_t> rgba_;       // the canvas's pixels, as ImageData takes them
     bool have_frame_ = false;
+    bool pointer_outside_ = false;
     double start_ms_ = 0.0;
+    SavedGameCheck check_saved_game_;
 };

@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around a program: it checks that the browser can run it at all,
-// then loads the working files and the program, and gives the program what
-// it asks of the page (text lines, the end, full screen, sound after the
-// first click or key, the saved game's links).
+// loads the working files and the program with a progress bar (and says so
+// when one does not arrive), and gives the program what it asks of the page
+// (text lines, notes, the end, full screen, the picture's look, sound after
+// the first click, key or touch, the saved game's links, touch as a mouse).
 'use strict';
 (function () {
   var body = document.body;
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
   var text = document.getElementById('console');
+  var noteLine = document.getElementById('note');
   var name = body.dataset.name;
+  var program = body.dataset.program;
+  var loading = document.getElementById('loading');
 
   function showText(line) {
     text.hidden = false;
     text.textContent += line + '\n';
   }
 
+  function note(words, refused) {
+    noteLine.textContent = words;
+    noteLine.classList.toggle('refused', !!refused);
+  }
+
   function refuse(reason) {
     canvas.hidden = true;
+    loading.hidden = true;
     showText(name + ' cannot run in this browser: ' + reason);
   }
 
@@ -31,11 +41,21 @@
     return;
   }
 
+  // Kept for offline play once visited; a new release's worker replaces the
+  // old files whole. Asked for once the game shows, so that its copying does
+  // not slow the first visit's start.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    }
+  }
+
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch(function () {});
+    } else if (body.requestFullscreen) {
+      // The page's body, so that the key bar stays under the picture on a phone.
+      body.requestFullscreen().catch(function () {});
     }
   }
   document.getElementById('fullscreen').addEventListener('click', function () {
@@ -43,12 +63,31 @@
     canvas.focus();
   });
 
+  // Fitted to the page, or exact pixels: the choice lasts in the browser's storage.
+  var exactButton = document.getElementById('exact');
+  var storedLook = null;
+  try { storedLook = window.localStorage.getItem('ostmere-exact-pixels'); } catch (e) { /* no storage */ }
+  function showLook() {
+    exactButton.setAttribute('aria-pressed', Module.exactPixels ? 'true' : 'false');
+    exactButton.textContent = Module.exactPixels ? 'Fit to the page' : 'Exact pixels';
+  }
+  function toggleExactPixels() {
+    Module.exactPixels = !Module.exactPixels;
+    try { window.localStorage.setItem('ostmere-exact-pixels', Module.exactPixels ? '1' : '0'); } catch (e) { /* kept for this visit only */ }
+    showLook();
+    window.dispatchEvent(new Event('resize'));  // the program lays the picture out again
+  }
+  exactButton.addEventListener('click', function () {
+    toggleExactPixels();
+    canvas.focus();
+  });
+
   // The fast forward button is the map's F key; the game says when it is on.
   var fast = document.getElementById('fast');
   if (fast) {
     fast.addEventListener('click', function () {
+      canvas.focus();  // first: keys go to the game only while the picture has the focus
       document.dispatchEvent(new KeyboardEvent('keydown', {key: 'f'}));
-      canvas.focus();
     });
   }
   function showFastForward(times) {
@@ -56,22 +95,106 @@
     if (pace) pace.textContent = times > 1 ? 'Fast forward: ' + times + ' times the pace' : '';
   }
 
-  // Browsers let a page sound only after the player has clicked or typed.
+  // Browsers let a page sound only after the player has clicked, typed or
+  // touched; a touch counts once it has ended.
   function startSound() {
     var Audio = window.AudioContext || window.webkitAudioContext;
     if (!Module.audio && Audio) Module.audio = new Audio();
     if (Module.audio && Module.audio.state === 'suspended') Module.audio.resume();
   }
-  window.addEventListener('pointerdown', startSound, true);
-  window.addEventListener('keydown', startSound, true);
+  ['pointerdown', 'keydown', 'touchend', 'click'].forEach(function (type) {
+    window.addEventListener(type, startSound, true);
+  });
+
+  // The canvas takes the keys back when clicked; Tab takes them on to the page's links.
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+
+  // Touch: a tap is a left click where it touched, a long press a right click.
+  var LONG_PRESS_MS = 500;
+  var DRIFT_PX = 12;
+  var touch = null;
+  function mouseAt(type, button, x, y) {
+    canvas.dispatchEvent(new MouseEvent(type, {clientX: x, clientY: y, button: button,
+                                               buttons: type === 'mousedown' ? (button ? 2 : 1) : 0,
+                                               bubbles: true, cancelable: true}));
+  }
+  function clickAt(button, x, y) {
+    mouseAt('mousemove', 0, x, y);
+    mouseAt('mousedown', button, x, y);
+    mouseAt('mouseup', button, x, y);
+  }
+  canvas.addEventListener('touchstart', function (event) {
+    event.preventDefault();  // no mouse events of the browser's own after it
+    canvas.focus();
+    if (event.touches.length !== 1) { touch = null; return; }
+    var t = event.touches[0];
+    touch = {x: t.clientX, y: t.clientY, long: false};
+    var pressed = touch;
+    touch.timer = setTimeout(function () {
+      if (touch !== pressed) return;
+      pressed.long = true;
+      clickAt(2, pressed.x, pressed.y);
+    }, LONG_PRESS_MS);
+  }, {passive: false});
+  canvas.addEventListener('touchmove', function (event) {
+    event.preventDefault();
+    if (!touch) return;
+    var t = event.touches[0];
+    if (Math.abs(t.clientX - touch.x) > DRIFT_PX || Math.abs(t.clientY - touch.y) > DRIFT_PX) {
+      clearTimeout(touch.timer);
+      touch = null;  // a drag is neither a tap nor a long press
+    }
+  }, {passive: false});
+  canvas.addEventListener('touchend', function (event) {
+    event.preventDefault();
+    if (!touch) return;
+    clearTimeout(touch.timer);
+    if (!touch.long) clickAt(0, touch.x, touch.y);
+    touch = null;
+  }, {passive: false});
+  canvas.addEventListener('touchcancel', function () {
+    if (touch) clearTimeout(touch.timer);
+    touch = null;
+  });
+
+  // The keys no screen has a button for, under the picture on touch screens only.
+  var keys = document.getElementById('keys');
+  function showKeys() {
+    if (keys.hidden) {
+      keys.hidden = false;
+      window.dispatchEvent(new Event('resize'));  // the picture makes room for the bar
+    }
+  }
+  if (keys) {
+    if (('ontouchstart' in window) || navigator.maxTouchPoints > 0) showKeys();
+    // A screen that turns out to be touched (a laptop's, say) gets the bar then.
+    window.addEventListener('touchstart', showKeys, {capture: true, passive: true});
+    keys.addEventListener('mousedown', function (event) { event.preventDefault(); });
+    keys.addEventListener('click', function (event) {
+      var key = event.target.closest('button');
+      if (!key) return;
+      canvas.focus();
+      document.dispatchEvent(new KeyboardEvent('keydown', {key: key.dataset.key, bubbles: true, cancelable: true}));
+    });
+  }
+
+  // Weeks played since the last Save: the browser's own question before they are lost.
+  window.addEventListener('beforeunload', function (event) {
+    if (!Module.unsaved) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
 
   window.Module = {
     screenContext: context,
+    exactPixels: storedLook === '1',
     print: function (line) { console.log(line); },
     printErr: function (line) { console.warn(line); showText(line); },
     consoleLine: showText,
     consoleClear: function () { text.textContent = ''; text.hidden = true; },
+    note: function (words) { note(words, true); },
     toggleFullscreen: toggleFullscreen,
+    toggleExactPixels: toggleExactPixels,
     fastForward: showFastForward,
     programEnded: function (label) {
       body.classList.add('ended');
@@ -80,26 +203,51 @@
       again.onclick = function () { location.reload(); };
       document.getElementById('ended').hidden = false;
       again.focus();
-    }
+    },
+    savesReady: function () { showBringBack(); },
+    firstFrameShown: keepForOffline,
+    setStatus: function () {}
   };
+  showLook();
 
-  var note = document.getElementById('note');
+  var bringBack = document.getElementById('bring-back');
+  function showBringBack() {
+    if (bringBack) bringBack.hidden = !(Module.hasBackup && Module.hasBackup());
+  }
+
+  function offerDownload(bytes, fileName) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  }
+
+  var recordingLink = document.getElementById('download-recording');
+  if (recordingLink) {
+    recordingLink.addEventListener('click', function (event) {
+      event.preventDefault();
+      var bytes = Module.readRecording ? Module.readRecording() : null;
+      if (!bytes) {
+        note('This session has not been recorded.', true);
+        return;
+      }
+      offerDownload(bytes, 'ostmere-session.txt');
+    });
+  }
+
   var download = document.getElementById('download');
   if (download) {
     download.addEventListener('click', function (event) {
       event.preventDefault();
       var bytes = Module.readSavedGame ? Module.readSavedGame() : null;
       if (!bytes) {
-        note.textContent = 'No game has been saved in this browser yet.';
+        note('No game has been saved in this browser yet.', true);
         return;
       }
-      var link = document.createElement('a');
-      link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-      link.download = Module.savedGameName;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+      offerDownload(bytes, Module.savedGameName);
     });
     var chooser = document.getElementById('open-file');
     document.getElementById('open').addEventListener('click', function (event) {
@@ -109,21 +257,104 @@
     chooser.addEventListener('change', function () {
       var file = chooser.files[0];
       chooser.value = '';
-      if (!file || !Module.writeSavedGame) return;
-      file.arrayBuffer().then(function (buffer) {
-        Module.writeSavedGame(new Uint8Array(buffer));
-        note.textContent = file.name + ' is the saved game now: Load it in the Status screen.';
+      if (!file || !Module.openSavedGame) return;
+      var refused = function (why) {
+        note(file.name + ' was not taken: ' + why + '. The saved game in this browser is kept.', true);
         canvas.focus();
+      };
+      // Refused before it is read at all: nothing that large is a saved game.
+      var limit = Module._ostmere_saved_game_limit ? Module._ostmere_saved_game_limit() : 1 << 20;
+      if (file.size > limit) {
+        refused('at ' + file.size + ' bytes it is larger than any saved game (at most ' + limit + ')');
+        return;
+      }
+      file.arrayBuffer().then(function (buffer) {
+        var why = Module.openSavedGame(new Uint8Array(buffer));
+        if (why) {
+          refused(why.replace(/^\/tmp\/chosen\.sav:? */, ''));
+          return;
+        }
+        note(file.name + ' is the saved game now: Load it in the Status screen.', false);
+        showBringBack();
+        canvas.focus();
+      }, function (error) {
+        refused('this browser could not read it (' + (error && error.name || 'unknown') + ')');
       });
     });
+    if (bringBack) {
+      bringBack.addEventListener('click', function (event) {
+        event.preventDefault();
+        if (!Module.hasBackup || !Module.hasBackup()) return;
+        Module.bringBackSave();
+        note('The previous saved game is back: Load it in the Status screen.', false);
+        showBringBack();
+        canvas.focus();
+      });
+    }
   }
 
-  // The working files first, then the program, in this order.
-  [ 'ostmere-data.js', body.dataset.program ].forEach(function (src) {
-    var script = document.createElement('script');
-    script.src = src;
-    script.async = false;
-    script.onerror = function () { showText(name + ' cannot start: ' + src + ' could not be loaded.'); };
-    document.body.appendChild(script);
-  });
+  // The two large files are fetched here, so the bar can show how far they
+  // are; the program and the data package then take them from memory.
+  var wasmFile = program.replace(/\.js$/, '.wasm');
+  var dataFile = 'ostmere-data.data';
+  var sizes = {};
+  var done = {};
+  function showProgress() {
+    var total = 0;
+    var have = 0;
+    [wasmFile, dataFile].forEach(function (file) {
+      total += sizes[file] || 0;
+      have += done[file] || 0;
+    });
+    var share = total > 0 ? Math.min(100, Math.round(100 * have / total)) : 0;
+    document.getElementById('loading-bar').style.width = share + '%';
+    loading.setAttribute('aria-valuenow', String(share));
+  }
+  function fetchWithProgress(file) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error('the server answered ' + response.status);
+      sizes[file] = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !response.body.getReader || !sizes[file]) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var parts = [];
+      done[file] = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) return new Blob(parts).arrayBuffer();
+          parts.push(step.value);
+          done[file] += step.value.length;
+          showProgress();
+          return pump();
+        });
+      }
+      return pump();
+    }).catch(function (error) {
+      throw new Error(file + ' did not arrive (' + (error && error.message || error) + ')');
+    });
+  }
+  function failed(why) {
+    loading.hidden = true;
+    canvas.hidden = true;
+    document.getElementById('failed-why').textContent =
+      name + ' could not be loaded: ' + why + '. Check the connection, then try again.';
+    document.getElementById('failed').hidden = false;
+    document.getElementById('retry').focus();
+  }
+  document.getElementById('retry').addEventListener('click', function () { location.reload(); });
+
+  var started = Date.now();
+  Promise.all([fetchWithProgress(wasmFile), fetchWithProgress(dataFile)]).then(function (files) {
+    Module.wasmBinary = files[0];
+    Module.getPreloadedPackage = function () { return files[1]; };
+    Module.loadedIn = Date.now() - started;
+    loading.hidden = true;
+    // The working files first, then the program, in this order.
+    ['ostmere-data.js', program].forEach(function (src) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.async = false;
+      script.onerror = function () { failed(src + ' did not arrive'); };
+      document.body.appendChild(script);
+    });
+  }, function (error) { failed(error.message); });
 })();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PCX display: pictures made by our writer decode exactly; damaged files
 // draw nothing at all and never go out of bounds.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -75,6 +78,17 @@ TEST_F(Pcx, ModeZeroDecodesWithoutDrawing) {
 
 TEST_F(Pcx, MissingFileDrawsNothing) {
     EXPECT_EQ(kit_pcx_put(kModeSet, 0, 0, ::testing::TempDir() + "no_such_picture.pcx"), 0);
+    EXPECT_TRUE(untouched(0));
+}
+
+// A pipe in a picture's place would block an ordinary open for ever, a
+// device would be read for ever: neither is a picture.
+TEST_F(Pcx, AFifoOrADeviceIsNoPicture) {
+    const std::string fifo = ::testing::TempDir() + "picture-fifo-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(kit_pcx_put(kModeSet, 0, 0, fifo), 0);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(kit_pcx_put(kModeSet, 0, 0, "/dev/zero"), 0);
     EXPECT_TRUE(untouched(0));
 }
 

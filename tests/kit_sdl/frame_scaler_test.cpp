@@ -31,7 +31,7 @@ std::vector<std::uint8_t> pattern_frame() {
 
 struct ScaleCase {
     int width, height;
-    int scale, left, top;  // where the picture lands (left/top negative: cropped)
+    int scale, left, top;  // where the picture lands
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
@@ -67,8 +67,7 @@ TEST_P(ScaleFrameInto, PlacesNearestNeighbourPixelsInBlackBars) {
 INSTANTIATE_TEST_SUITE_P(Targets, ScaleFrameInto,
                          ::testing::Values(ScaleCase{640, 480, 1, 0, 0}, ScaleCase{1280, 960, 2, 0, 0},
                                            ScaleCase{1920, 1080, 2, 320, 60}, ScaleCase{800, 600, 1, 80, 60},
-                                           ScaleCase{2560, 1440, 3, 320, 0}, ScaleCase{1366, 768, 1, 363, 144},
-                                           ScaleCase{320, 240, 1, -160, -120}),
+                                           ScaleCase{2560, 1440, 3, 320, 0}, ScaleCase{1366, 768, 1, 363, 144}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
@@ -111,11 +110,40 @@ TEST(ScaleFrameRowsInto, RedrawsOnlyTheRowsShowingTheBand) {
     EXPECT_EQ(scale_frame_rows_into(frame, band.data(), w, h, w, 470, 900), (RowRange{1000, 1020}));
 }
 
-TEST(ScaleFrameRowsInto, CroppedRowsAreNotDrawn) {
+TEST(ScaleFrameFitted, SharpPixelsBlendedOnlyAtTheirEdges) {
+    // One column of colour 15 in a picture of colour 1, fitted into 1366x768:
+    // 1024x768 at (171, 0), 1.6 screen pixels a picture pixel. Screen column
+    // 171 + 512 shows picture column 320 alone; the next one is 60% of it.
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(kW) * kH, 1);
+    for (int y = 0; y < kH; ++y) {
+        frame[static_cast<std::size_t>(y) * kW + 320] = 15;
+    }
+    constexpr int w = 1366;
+    constexpr int h = 768;
+    std::vector<std::uint32_t> target(static_cast<std::size_t>(w) * h, kUntouched);
+    const kit::PictureFit fit = kit::picture_fit_for(w, h, kit::PictureLook::Fitted);
+    scale_frame_into(frame, target.data(), w, h, w, fit);
+    const auto at = [&](int x, int y) { return target[static_cast<std::size_t>(y) * w + x]; };
+    const std::uint32_t a = kArgbPalette[1];
+    const std::uint32_t b = kArgbPalette[15];
+    for (const int y : {0, 400, 767}) {
+        EXPECT_EQ(at(170, y), kArgbBlack);
+        EXPECT_EQ(at(171, y), a);
+        EXPECT_EQ(at(682, y), a);
+        EXPECT_EQ(at(683, y), b);
+        EXPECT_EQ(at(684, y) & 0xFFu, ((b & 0xFFu) * 154 + (a & 0xFFu) * 102 + 128) >> 8);
+        EXPECT_EQ(at(685, y), a);
+        EXPECT_EQ(at(1194, y), a);
+        EXPECT_EQ(at(1195, y), kArgbBlack);
+    }
+}
+
+TEST(ScaleFrameFitted, ASmallerTargetShowsThePictureWhole) {
     const std::vector<std::uint8_t> frame = pattern_frame();
-    std::vector<std::uint32_t> target(320 * 240, kUntouched);  // shows picture rows 120..359
-    EXPECT_TRUE(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 0, 100).empty());
-    EXPECT_EQ(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 100, 130), (RowRange{0, 10}));
+    std::vector<std::uint32_t> target(320 * 240, kUntouched);
+    EXPECT_EQ(scale_frame_rows_into(frame, target.data(), 320, 240, 320, 0, kH), (RowRange{0, 240}));
+    EXPECT_EQ(target[0], kArgbPalette[frame[1 * kW + 1]]);
+    EXPECT_EQ(target[239 * 320 + 319], kArgbPalette[frame[479 * kW + 639]]);
 }
 
 TEST(ChangedRows, FromTheFirstToTheLastChangedRow) {

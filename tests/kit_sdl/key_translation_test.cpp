@@ -208,4 +208,17 @@ TEST(FullscreenToggle, AltWithEitherEnter) {
     EXPECT_FALSE(is_fullscreen_toggle(SDLK_a, KMOD_LALT));
 }
 
+TEST(ExactPixelsToggle, AltP) {
+    EXPECT_TRUE(is_exact_pixels_toggle(SDLK_p, KMOD_LALT));
+    EXPECT_TRUE(is_exact_pixels_toggle(SDLK_p, KMOD_RALT | KMOD_CAPS));
+    EXPECT_FALSE(is_exact_pixels_toggle(SDLK_p, KMOD_NONE));
+    EXPECT_FALSE(is_exact_pixels_toggle(SDLK_p, KMOD_LALT | KMOD_LCTRL));
+    EXPECT_FALSE(is_exact_pixels_toggle(SDLK_f, KMOD_LALT));
+}
+
+TEST(KeyTextForPress, TabStaysAKeyInAWindow) {
+    // A window has nothing else to take the focus to: unlike the page, Tab is the game's.
+    EXPECT_EQ(key_text_for_press(SDLK_TAB, KMOD_NONE), "\t");
+}
+
 }  // namespace

@@ -7,20 +7,11 @@ using namespace kit_sdl;
 
 namespace {
 
-TEST(PictureLayout, LargestWholeScaleCentred) {
-    struct Case {
-        int width, height, scale, x, y;
-    };
-    const Case cases[] = {
-        {640, 480, 1, 0, 0},      {1280, 960, 2, 0, 0},      {1920, 1080, 2, 320, 60},  {800, 600, 1, 80, 60},
-        {1279, 959, 1, 319, 239}, {3840, 2160, 4, 640, 120}, {320, 240, 1, -160, -120}, {0, 0, 1, -320, -240},
-    };
-    for (const Case& c : cases) {
-        const PictureLayout layout = picture_layout_for(c.width, c.height);
-        EXPECT_EQ(layout.scale, c.scale) << c.width << "x" << c.height;
-        EXPECT_EQ(layout.x, c.x) << c.width << "x" << c.height;
-        EXPECT_EQ(layout.y, c.y) << c.width << "x" << c.height;
-    }
+TEST(PictureLook, FullScreenFitsUnlessExactPixelsAsked) {
+    EXPECT_EQ(picture_look_for(true, false), kit::PictureLook::Fitted);
+    EXPECT_EQ(picture_look_for(true, true), kit::PictureLook::ExactPixels);
+    EXPECT_EQ(picture_look_for(false, false), kit::PictureLook::ExactPixels);  // a window keeps whole multiples
+    EXPECT_EQ(picture_look_for(false, true), kit::PictureLook::ExactPixels);
 }
 
 TEST(PicturePointFromWindow, MapsThroughScaleAndClampsOverTheBars) {
@@ -44,7 +35,8 @@ TEST(PicturePointFromWindow, MapsThroughScaleAndClampsOverTheBars) {
         {800, 600, 80, 60, {0, 0}},
         {800, 600, 79, 59, {0, 0}},
         {800, 600, 719, 539, {639, 479}},
-        {320, 240, 0, 0, {160, 120}},    // window smaller than the picture: the centre shows
+        {320, 240, 0, 0, {1, 1}},  // window smaller than the picture: shrunk whole, as drawn there
+        {320, 240, 160, 120, {321, 241}},
         {1920, 1080, -50, -50, {0, 0}},  // positions outside the window
         {1920, 1080, 5000, 5000, {639, 479}},
     };
@@ -52,6 +44,14 @@ TEST(PicturePointFromWindow, MapsThroughScaleAndClampsOverTheBars) {
         EXPECT_EQ(picture_point_from_window(c.wx, c.wy, c.window_w, c.window_h), c.expected)
             << c.wx << "," << c.wy << " in " << c.window_w << "x" << c.window_h;
     }
+}
+
+TEST(PicturePointFromWindow, FittedFullScreenMapsThroughTheFit) {
+    // 1366x768 fits 1024x768 at (171, 0): 1.6 screen pixels a picture pixel.
+    EXPECT_EQ(picture_point_from_window(171, 0, 1366, 768, kit::PictureLook::Fitted), (PicturePoint{0, 0}));
+    EXPECT_EQ(picture_point_from_window(683, 384, 1366, 768, kit::PictureLook::Fitted), (PicturePoint{320, 240}));
+    EXPECT_EQ(picture_point_from_window(1194, 767, 1366, 768, kit::PictureLook::Fitted), (PicturePoint{639, 479}));
+    EXPECT_EQ(picture_point_from_window(100, 400, 1366, 768, kit::PictureLook::Fitted), (PicturePoint{0, 250}));
 }
 
 TEST(ClampToPicture, KeepsPositionsOnThePicture) {

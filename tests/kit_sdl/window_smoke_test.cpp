@@ -217,12 +217,12 @@ TEST_F(Window, WindowPixelsMapOntoThePictureShownThere) {
     };
     for (const Probe probe : {Probe{320, 240}, Probe{0, 0}, Probe{639, 479}, Probe{17, 401}}) {
         const WindowSize size = settled_size(window);
-        const kit_sdl::PictureLayout layout = kit_sdl::picture_layout_for(size.width, size.height);
+        const kit::PictureFit layout = kit::picture_fit_for(size.width, size.height, kit::PictureLook::ExactPixels);
         SDL_Event motion{};
         motion.type = SDL_MOUSEMOTION;
         motion.motion.windowID = SDL_GetWindowID(window);
-        motion.motion.x = layout.x + probe.picture_x * layout.scale + layout.scale / 2;
-        motion.motion.y = layout.y + probe.picture_y * layout.scale + layout.scale / 2;
+        motion.motion.x = layout.x + probe.picture_x * layout.whole_scale + layout.whole_scale / 2;
+        motion.motion.y = layout.y + probe.picture_y * layout.whole_scale + layout.whole_scale / 2;
         push(motion);
         const std::vector<KitEvent> events = drain();
         ASSERT_FALSE(events.empty());

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"PageDown", "PageDown", false, false, "\0Q"s},
                     KeyCase{"Delete", "Delete", false, false, "\0S"s}, KeyCase{"ShiftAlone", "Shift", false, false, ""},
                     KeyCase{"FunctionKeyStaysWithBrowser", "F5", false, false, ""},
+                    KeyCase{"TabLeavesThePicture", "Tab", false, false, ""},
+                    KeyCase{"AltPIsNoKey", "p", false, true, ""},
                     KeyCase{"CtrlLetterStaysWithBrowser", "r", true, false, ""},
                     KeyCase{"AltLetterStaysWithBrowser", "d", false, true, ""},
                     KeyCase{"NonAsciiCharacter", "\xc3\xa9", false, false, ""},
@@ -58,6 +60,15 @@ TEST(DomKey, AltEnterTogglesFullScreenAndIsNoKey) {
     EXPECT_FALSE(is_fullscreen_toggle({"Enter", false, false, false}));
     EXPECT_FALSE(is_fullscreen_toggle({"Enter", true, true, false}));
     EXPECT_FALSE(is_fullscreen_toggle({"a", false, true, false}));
+}
+
+TEST(DomKey, AltPTogglesExactPixels) {
+    EXPECT_TRUE(is_exact_pixels_toggle({"p", false, true, false}));
+    EXPECT_TRUE(is_exact_pixels_toggle({"P", false, true, false}));
+    EXPECT_TRUE(is_exact_pixels_toggle({"\xcf\x80", false, true, false}));
+    EXPECT_FALSE(is_exact_pixels_toggle({"p", false, false, false}));
+    EXPECT_FALSE(is_exact_pixels_toggle({"p", true, true, false}));
+    EXPECT_FALSE(is_exact_pixels_toggle({"f", false, true, false}));
 }
 
 TEST(Wheel, NotchSignFollowsTheWindowBackend) {

@@ -106,3 +106,25 @@ TEST(CommandLine, EveryKindOfWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A path option's value means the folder it was typed in: made absolute
+// against the current folder at once; an absolute one and other options'
+// values stay as typed.
+TEST(CommandLine, APathIsTheTypedFoldersOwn) {
+    constexpr OptionSpec kPathOptions[] = {
+        {"--record", "FILE", "record", true},
+        {"--replay", "FILE", "replay", true},
+        {"--player", "NAME", "who"},
+    };
+    const char* argv[] = {"ostmere", "--record", "bugs/s.rec", "--replay=/tmp/x.rec", "--player", "idle"};
+    const auto parsed = parse_command_line(kPathOptions, 6, argv);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.value("--record"), (std::filesystem::current_path() / "bugs/s.rec").string());
+    EXPECT_EQ(line.value("--replay"), "/tmp/x.rec");
+    EXPECT_EQ(line.value("--player"), "idle");
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "helpview/viewer_state.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "present/cursor_font.h"
+#include "present/file_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -214,6 +215,12 @@ std::vector<Reader> readers() {
                          return viewer->reported_texts.first_report(path) ? 0 : 1;  // 1: it was named already
                      },
                      "help text"});
+    table.push_back({"picture", std::string(128, '\0'), kEveryInput,
+                     [](const std::string& path) {
+                         ReportedFiles reported;
+                         return put_picture_file(0, 0, 0, path, reported) == 1 ? 0 : 1;
+                     },
+                     "picture"});
     table.push_back({"cursor", std::string(2, '\0') + std::string(kCursorFileBytes - 2, '\xff'), kEveryInput,
                      [](const std::string& path) { return load_cursor(path) ? 0 : 1; }, "mouse cursor"});
     table.push_back({"font", std::string(kFontFileBytes, '\x18'), kEveryInput,

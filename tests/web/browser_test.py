@@ -5,6 +5,13 @@ page shows the desktop game's first picture (the island, the menu, the week
 label); Build opens the construction menu and Escape closes it; Status, Save;
 after a reload, Status, Load gives back the saved colony; the help page opens
 History and Down scrolls it. Screenshots go to the screenshots folder.
+The picture fills screens of every shape (a table of sizes), fitted and in
+exact pixels, and clicks and taps land where they are shown; a phone player
+builds a Well by taps and inspects it by a long press; a wrong file is refused
+in words with the saved game kept; a reload asks first while weeks are
+unsaved; Tab leaves the picture; the drawn pointer hides when the real one
+leaves; a file that does not arrive is said, with Try again; the page reloads
+and plays offline; the page's recording of a session replays on the desktop.
 The test starts its own server and browser, stops both, and is bounded in time."""
 
 import argparse
@@ -26,6 +33,20 @@ TIME_LIMIT_SECONDS = 240
 MENU_PANEL = (0, 0, 100, 200)          # x1, y1, x2, y2 (exclusive): the buttons and the week label
 HELP_TEXT_PANEL = (240, 29, 611, 451)
 POINTER_PARKING = (625, 10)
+# Screens the page is laid out on: CSS width and height, screen pixels per CSS pixel, touch.
+SCREENS = [(1280, 800, 1, False), (1366, 768, 1, False), (1920, 1080, 1, False), (390, 844, 3, True)]
+# The picture's box once it fills the stage with its shape kept, centred (null before).
+FILLED = """(() => {
+    const s = document.getElementById('stage').getBoundingClientRect();
+    const c = document.getElementById('screen').getBoundingClientRect();
+    const fills = Math.abs(c.width - s.width) <= 1 || Math.abs(c.height - s.height) <= 1;
+    const shape = Math.abs(c.width * 3 - c.height * 4) <= 4;
+    const centred = Math.abs((c.left - s.left) - (s.right - c.right)) <= 1
+                    && Math.abs((c.top - s.top) - (s.bottom - c.bottom)) <= 1;
+    return innerWidth === %d && fills && shape && centred ? [c.width, c.height] : null;
+})()"""
+BOX = "(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.width, r.height]; })()"
+WELL_ITEM, OK_BUTTON, WELL_TILE = (200, 200), (270, 370), (330, 250)
 
 
 class Failure(Exception):
@@ -106,7 +127,7 @@ class Page:
 
     def pixels(self):
         text = self.b.evaluate("""(() => {
-            const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+            const data = Module.pictureCanvas.getContext('2d').getImageData(0, 0, 640, 480).data;
             let out = '';
             for (let i = 0; i < data.length; i += 0x8000)
                 out += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
@@ -134,6 +155,18 @@ class Page:
         """Clicks and waits for the picture the click leads to."""
         self.click(x, y)
         return self.wait_picture(test, what)
+
+    def tap(self, x, y, hold=0.05):
+        self.b.touch(*self.to_page(x, y), hold=hold)
+
+    def press(self, selector):
+        """A click on one of the page's own buttons or links."""
+        x, y = self.b.evaluate(f"(() => {{ const r = document.querySelector('{selector}').getBoundingClientRect();"
+                               " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        self.b.click(x, y)
+
+    def note(self):
+        return self.b.evaluate("document.getElementById('note').textContent")
 
     def escape(self):
         self.b.key("Escape", "Escape", 27)
@@ -176,6 +209,8 @@ def play_game(page, server, desktop, screenshots):
     # Outside the walker, the wanderers and their tiles the picture is the desktop's too.
     whole = differing(start, desktop)
     check(whole < WIDTH * HEIGHT * 0.03, f"the island is the desktop's ({whole} pixels differ, where things move)")
+    bar = page.b.evaluate("(l => [l.hidden, l.getAttribute('aria-valuenow')])(document.getElementById('loading'))")
+    check(bar == [True, "100"], f"the loading bar went to the end and made way for the picture ({bar})")
 
     def screen_over(base):
         return lambda p: differing(p, base) > 5000
@@ -183,6 +218,9 @@ def play_game(page, server, desktop, screenshots):
     def map_after(screen):
         """The map again: the menu as the desktop has it, and the screen's picture gone."""
         return lambda p: differing(p, desktop, MENU_PANEL) == 0 and differing(p, screen) > 5000
+
+    leave_by_tab(page)
+    hide_pointer_outside(page)
 
     building = page.click_until(50, 46, screen_over(start), "the construction menu")  # Build
     check(differing(building, start) > 5000, "Build opens the construction menu")
@@ -255,9 +293,238 @@ def play_game(page, server, desktop, screenshots):
     page.b.wait_for("document.getElementById('pace').textContent === ''", timeout=10,
                     what="the fast forward line to go")
     check(True, "the fast forward button turns fast forward on and off, and the page says so")
+    refuse_wrong_files(page, saved)
+    ask_before_losing_weeks(page, saved)
 
     page.click(50, 158)  # Quit
     check_ended(page, "Play again")
+
+
+def leave_by_tab(page):
+    focused = "document.activeElement && document.activeElement.id"
+    check(page.b.evaluate(focused) == "screen", "the picture has the keys from the start")
+    page.b.key("Tab", "Tab", 9)
+    check(page.b.wait_for(f"{focused} !== 'screen' && {focused}", timeout=5) == "fullscreen",
+          "Tab takes the focus on to the page's first button")
+    page.b.key("Tab", "Tab", 9, modifiers=8)  # Shift
+    page.b.wait_for(f"{focused} === 'screen'", timeout=5, what="Shift+Tab back to the picture")
+    page.b.key("Tab", "Tab", 9)
+    page.park()
+    page.click(*POINTER_PARKING)
+    check(page.b.wait_for(f"{focused} === 'screen'", timeout=5), "a click on the picture gives it the keys back")
+
+
+def hide_pointer_outside(page):
+    page.park()
+    near = (POINTER_PARKING[0] - 10, 0, WIDTH, 40)  # the sea, where nothing moves but the pointer
+    shown = page.wait_picture(lambda p: differing(p, page.pixels(), near) == 0, "the pointer parked")
+    box = page.b.evaluate("(() => { const r = document.getElementById('screen').getBoundingClientRect();"
+                          " return [r.left, r.bottom]; })()")
+    page.b.mouse("mouseMoved", box[0] + 5, box[1] + 10)  # under the picture, on the page's bar
+    page.wait_picture(lambda p: differing(p, shown, near) > 20, "the drawn pointer to go")
+    page.park()
+    page.wait_picture(lambda p: differing(p, shown, near) == 0, "the drawn pointer back")
+    check(True, "the drawn pointer hides while the real one is off the picture, and comes back with it")
+
+
+def choose(page, folder, name, data):
+    chosen = os.path.join(folder, name)
+    with open(chosen, "wb") as f:
+        f.write(data)
+    page.b.evaluate("document.getElementById('note').textContent = ''")
+    page.b.choose_file("#open-file", chosen)
+    return page.b.wait_for(f"(t => t.includes({name!r}) && t)(document.getElementById('note').textContent)",
+                           timeout=10, what=f"the page's word on {name}")
+
+
+def refuse_wrong_files(page, saved):
+    limit = int(page.b.evaluate("Module._ostmere_saved_game_limit()"))
+    lines = saved.split(b"\r\n")
+    wrong = [("empty.sav", b""), ("garbage.sav", bytes((i * 131 + 7) % 256 for i in range(4096))),
+             ("truncated.sav", b"\r\n".join(lines[:len(lines) // 2])),
+             ("huge.sav", saved + b" " * (limit + 1 - len(saved)))]
+    with tempfile.TemporaryDirectory() as folder:
+        for name, data in wrong:
+            said = choose(page, folder, name, data)
+            check("was not taken" in said and "is kept" in said and page.saved_game() == saved,
+                  f"{name} is refused in words and the saved game kept: \"{said}\"")
+        # A save taken keeps the one it replaces once, to be brought back.
+        said = choose(page, folder, "OTHER.SAV", saved)
+        check("is the saved game now" in said, f"a real saved game is taken: \"{said}\"")
+        page.b.evaluate("Module.writeSavedGame(new Uint8Array([49]))")  # as if that one were the kept one
+        page.press("#bring-back")
+        page.b.wait_for("document.getElementById('note').textContent.includes('is back')", timeout=5)
+        check(page.saved_game() == saved, "\"Bring back the previous saved game\" brings it back")
+    # A damaged save in the browser: Load refuses it, and says so.
+    page.b.evaluate("Module.writeSavedGame(new TextEncoder().encode('1\\r\\n2\\r\\n'))")
+    before = page.pixels()
+    status = page.click_until(50, 102, lambda p: differing(p, before) > 5000, "the status screen")
+    page.click(420, 300)  # Load
+    said = page.b.wait_for("document.getElementById('note').textContent.includes('cannot be loaded') &&"
+                           " document.getElementById('note').textContent", timeout=10, what="Load's refusal")
+    page.wait_picture(lambda p: differing(p, status) > 5000, "Load to close the status screen")
+    check("line 3" in said, f"a damaged save is refused by Load in words: \"{said}\"")
+    page.b.evaluate(f"Module.writeSavedGame(Uint8Array.from(atob('{base64.b64encode(saved).decode()}'),"
+                    " c => c.charCodeAt(0)))")
+
+
+def ask_before_losing_weeks(page, saved):
+    """A colony at the fastest speed, loaded: once a week has passed a reload asks first; after a Save it does not."""
+    lines = saved.split(b"\r\n")
+    speed_line = len(lines) - 4 if lines[-1] == b"" else len(lines) - 3
+    lines[speed_line] = b"60"
+    with tempfile.TemporaryDirectory() as folder:
+        said = choose(page, folder, "FAST.SAV", b"\r\n".join(lines))
+    check("is the saved game now" in said, "a colony at speed 60 is taken")
+    before = page.pixels()
+    status = page.click_until(50, 102, lambda p: differing(p, before) > 5000, "the status screen")
+    page.click(420, 300)  # Load
+    page.wait_picture(lambda p: differing(p, status) > 5000, "Load to close the status screen")
+    # The week under way when the colony was loaded still runs at the start's speed (31 s a week).
+    page.b.wait_for("Module.unsaved", timeout=45, what="a week played since the Save")
+    since = len(page.b.events)
+    page.b.evaluate("setTimeout(() => location.reload(), 0)")
+    dialog = page.b.wait_event("Page.javascriptDialogOpening", since, timeout=10)
+    page.b.call("Page.handleJavaScriptDialog", accept=False)
+    check(dialog["params"]["type"] == "beforeunload", "a reload with weeks unsaved asks first (the leave-page question)")
+    page.b.wait_for("!window.ostmereOldPage && Module.firstFrameAt && !document.body.classList.contains('ended')",
+                    timeout=5, what="the page still there after staying")
+    before = page.pixels()
+    status = page.click_until(50, 102, lambda p: differing(p, before) > 5000, "the status screen")
+    page.click(420, 328)  # Save
+    page.b.wait_for("!Module.unsaved || null", timeout=10, what="the Save to count")
+    page.park()
+    page.escape()
+    page.wait_picture(lambda p: differing(p, status) > 5000, "the status screen to close")
+
+
+def fit_every_screen(server, desktop, screenshots):
+    browser = Browser()
+    try:
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        page.wait_picture(lambda p: differing(p, desktop, MENU_PANEL) == 0, "the start-up's last frame")
+        for width, height, scale, touch in SCREENS:
+            browser.emulate(width, height, scale, touch)
+            box = browser.wait_for(FILLED % width, timeout=10, what=f"the picture to fill {width}x{height}")
+            start = page.pixels()
+            # The first button through the layout: clicked, or tapped on a touch screen.
+            (page.tap if touch else page.click)(50, 46)
+            menu = page.wait_picture(lambda p: differing(p, start) > 5000, "the construction menu")
+            page.park()
+            if touch:
+                page.press("#keys [data-key=Escape]")
+            else:
+                page.escape()
+            page.wait_picture(lambda p: differing(p, menu) > 5000 and differing(p, desktop, MENU_PANEL) == 0,
+                              "the construction menu to close")
+            keys = not browser.evaluate("document.getElementById('keys').hidden")
+            check(keys == touch, f"{width}x{height}: the picture fills the page at {box[0]:.0f}x{box[1]:.0f} CSS"
+                  f" pixels, the first button answers {'a tap' if touch else 'a click'} through it, the key bar"
+                  f" {'shows' if keys else 'does not'}")
+            browser.screenshot(os.path.join(screenshots, f"web-{width}x{height}.png"))
+        # Exact pixels: a control and a key, remembered by the browser.
+        browser.emulate(1920, 1080)
+        browser.wait_for(FILLED % 1920, timeout=10, what="the picture to fill 1920x1080")
+        page.press("#exact")
+        exact = browser.wait_for(f"(b => b[0] % 640 === 0 && b[1] % 480 === 0 && b)({BOX})", timeout=5,
+                                 what="exact pixels")
+        page.open(None, reload=True)
+        kept = browser.wait_for(f"(b => b[0] === {exact[0]} && b)({BOX})", timeout=5, what="exact pixels kept")
+        check(kept == exact and browser.evaluate("localStorage.getItem('ostmere-exact-pixels')") == "1",
+              f"the exact-pixels control shows the picture at {exact[0]}x{exact[1]} and the page remembers it")
+        browser.key("p", "KeyP", 80, modifiers=1)  # Alt+P
+        browser.wait_for(FILLED % 1920, timeout=5, what="Alt+P back to fitted")
+        check(browser.evaluate("localStorage.getItem('ostmere-exact-pixels')") == "0", "Alt+P fits the picture again")
+    finally:
+        browser.close()
+
+
+def build_a_well_by_touch(server, native, screenshots):
+    browser = Browser()
+    try:
+        browser.emulate(390, 844, 3, True)
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        start = page.wait_picture(lambda p: differing(p, page.pixels(), MENU_PANEL) == 0, "the map")
+        page.tap(50, 46)  # Build
+        menu = page.wait_picture(lambda p: differing(p, start) > 5000, "the construction menu")
+        check(browser.evaluate("Module.audio && Module.audio.state") == "running", "the first touch starts the sound")
+        page.tap(*WELL_ITEM)
+        page.wait_picture(lambda p: differing(p, menu, (138, 178, 304, 237)) > 100, "the Well chosen")
+        page.tap(*OK_BUTTON)
+        placing = page.wait_picture(lambda p: differing(p, menu) > 5000, "the placement")
+        page.tap(*WELL_TILE)
+        tile = (300, 230, 360, 270)
+        page.wait_picture(lambda p: differing(p, start, tile) > 100, "the Well built")
+        built = page.pixels()
+        page.tap(*WELL_TILE, hold=0.8)  # a long press: the right button
+        panel = page.wait_picture(lambda p: differing(p, built) > 5000, "the tile's panel")
+        browser.screenshot(os.path.join(screenshots, "web-phone-well.png"))
+        page.press("#keys [data-key=Enter]")
+        page.wait_picture(lambda p: differing(p, panel) > 5000, "the panel to close")
+        check(differing(placing, built) > 0, "a phone player builds a Well by taps and inspects it by a long press")
+        page.tap(50, 158)  # Quit
+        browser.wait_for("document.body.classList.contains('ended')", timeout=10, what="the end of the run")
+        replay_the_page_on_the_desktop(browser, native)
+    finally:
+        browser.close()
+
+
+def replay_the_page_on_the_desktop(browser, native):
+    """The page's own recording of the session, replayed by the desktop game to the same end."""
+    text = browser.evaluate("(r => r && btoa(Array.from(r, c => String.fromCharCode(c)).join('')))"
+                            "(Module.readRecording())")
+    check(text is not None, "the page keeps a recording of the session for download")
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "session.txt"), "wb") as f:
+            f.write(base64.b64decode(text))
+        shutil.copy(os.path.join(native, "game", "OSTMERE.QXD"), folder)
+        game = os.path.abspath(os.path.join(native, "game", "ostmere"))
+        replay = subprocess.run([game, "--replay", "session.txt"], cwd=folder, capture_output=True, text=True,
+                                timeout=60)
+    said = replay.stdout.strip()
+    check(replay.returncode == 0 and "the player left" in said and "colony hash" in said,
+          f"the desktop replays the page's recording to its end: \"{said}\"")
+
+
+def tell_a_failed_load(server):
+    browser = Browser()
+    try:
+        browser.call("Network.enable")
+        browser.call("Network.setBlockedURLs", urls=["*ostmere.wasm"])
+        browser.navigate(server.url("index.html"))
+        said = browser.wait_for("!document.getElementById('failed').hidden &&"
+                                " document.getElementById('failed-why').textContent", timeout=10,
+                                what="the failure told")
+        check("ostmere.wasm" in said, f"a file that does not arrive is told in words: \"{said}\"")
+        browser.call("Network.setBlockedURLs", urls=[])
+        Page(browser).press("#retry")
+        browser.wait_for("window.Module && Module.firstFrameAt", timeout=20, what="the game after Try again")
+        check(True, "\"Try again\" loads the game")
+    finally:
+        browser.close()
+
+
+def play_offline(site, desktop):
+    server = Server(site)
+    browser = Browser()
+    try:
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        browser.wait_for("!!navigator.serviceWorker.controller", timeout=20, what="the site kept for offline play")
+        server.close()
+        browser.offline(True)
+        page.open(None, reload=True)
+        start = page.wait_picture(lambda p: differing(p, desktop, MENU_PANEL) == 0, "the first picture offline")
+        status = page.click_until(50, 102, lambda p: differing(p, start) > 5000, "the status screen")
+        page.click(420, 328)  # Save
+        browser.wait_for("Module.readSavedGame && Module.readSavedGame()", timeout=10, what="the saved game")
+        check(differing(status, start) > 5000, "with the server gone and the network off, the page reloads, plays"
+              " and saves")
+    finally:
+        browser.close()
+        server.close()
 
 
 def check_ended(page, label):
@@ -346,6 +613,10 @@ def main():
         read_help(page, server, args.screenshots)
         browser.close()
         browser = None
+        fit_every_screen(server, desktop, args.screenshots)
+        build_a_well_by_touch(server, args.native, args.screenshots)
+        tell_a_failed_load(server)
+        play_offline(args.site, desktop)
         refuse_without_webassembly(server)
         name_a_missing_file(args.site)
     except (Failure, TimeoutError) as failure:

@@ -221,8 +221,25 @@ class Browser:
         time.sleep(hold)
         self.mouse("mouseReleased", x, y, button, 0)
 
-    def key(self, key, code, key_code, text=None):
-        params = dict(key=key, code=code, windowsVirtualKeyCode=key_code)
+    def emulate(self, width, height, scale=1, touch=False):
+        """A screen of width x height CSS pixels, `scale` screen pixels each, a phone's touch screen if asked."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=touch)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+
+    def touch(self, x, y, hold=0.05):
+        """A finger on (x, y) for `hold` seconds."""
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        time.sleep(hold)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def offline(self, offline):
+        self.call("Network.enable")
+        self.call("Network.emulateNetworkConditions", offline=offline, latency=0, downloadThroughput=-1,
+                  uploadThroughput=-1)
+
+    def key(self, key, code, key_code, text=None, modifiers=0):
+        params = dict(key=key, code=code, windowsVirtualKeyCode=key_code, modifiers=modifiers)
         down = dict(params, type="keyDown")
         if text:
             down["text"] = text
