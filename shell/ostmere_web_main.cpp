@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "colony/saved_game.h"
+#include "files/file_reading.h"
 #include "files/saved_game_name.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
@@ -44,10 +43,10 @@ constexpr char kPageRecording[] = "/tmp/session.txt";
 ReplayHeader page_session_header() {
     ReplayHeader header = session_header("ostmere");
     header.pack_checksum = kPagePackChecksum;
-    std::ifstream save("/saves/OSTMERE.SAV", std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(save), std::istreambuf_iterator<char>()};
-    header.has_start_save = !bytes.empty();
-    header.start_save = std::move(bytes);
+    // Read as every outside file is: a save over the limit is no start save.
+    FileRead save = read_regular_file(std::string("/saves/") + kSavedGameFile, kMaxSavedGameBytes);
+    header.has_start_save = save.ok() && !save.bytes.empty();
+    if (header.has_start_save) header.start_save = std::move(save.bytes);
     return header;
 }
 
