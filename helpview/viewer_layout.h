@@ -57,7 +57,7 @@ inline constexpr int kLastFixedButton = kDownButton;
 // which keeps them from counting as blank.
 inline constexpr std::string_view kArrowLabel{"\0", 1};
 
-struct ButtonSpec {
+struct ButtonPlace {
     int index = 0;
     std::string_view label;
     std::string_view hot_key;
@@ -68,7 +68,7 @@ struct ButtonSpec {
 };
 
 // Defined in this order at start. Escape also chooses Quit.
-inline constexpr std::array<ButtonSpec, 6> kButtons = {{
+inline constexpr std::array<ButtonPlace, 6> kButtons = {{
     {kHistoryButton, "History", "H", 25, 25, 150, 35},
     {kCultureButton, "Culture", "E", 25, 65, 150, 35},
     {kGamePlayButton, "Game Play", "S", 25, 105, 150, 35},

@@ -53,7 +53,7 @@ void build_screen(ViewerState& viewer) {
     }
     viewer.top_line = 1;
     show_help_page(viewer);
-    for (const ButtonSpec& b : kButtons) {
+    for (const ButtonPlace& b : kButtons) {
         define_button(viewer, b.index, b.x, b.y, b.width, b.height, b.label, b.hot_key);
     }
     draw_buttons(viewer, 1, kLastFixedButton);

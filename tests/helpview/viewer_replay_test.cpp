@@ -35,8 +35,8 @@ SessionProgram viewer_program(ViewerState& viewer) {
     };
 }
 
-int centre_x(const viewer_layout::ButtonSpec& b) { return b.x + b.width / 2; }
-int centre_y(const viewer_layout::ButtonSpec& b) { return b.y + b.height / 2; }
+int centre_x(const viewer_layout::ButtonPlace& b) { return b.x + b.width / 2; }
+int centre_y(const viewer_layout::ButtonPlace& b) { return b.y + b.height / 2; }
 
 TEST(ViewerReplay, AReadingReplaysToTheSameFrames) {
     ScratchGameFolder folder{"viewer-replay"};

@@ -134,9 +134,9 @@ void load_in_the_middle(HeadlessBackend& backend) {
     hand.key(kKeyEscape, 2.0);
 }
 
-const viewer_layout::ButtonSpec& viewer_button(int index) {
-    for (const viewer_layout::ButtonSpec& spec : viewer_layout::kButtons) {
-        if (spec.index == index) return spec;
+const viewer_layout::ButtonPlace& viewer_button(int index) {
+    for (const viewer_layout::ButtonPlace& button : viewer_layout::kButtons) {
+        if (button.index == index) return button;
     }
     return viewer_layout::kButtons.front();
 }
@@ -148,7 +148,7 @@ void viewer_read_through(HeadlessBackend& backend) {
     for (const viewer_layout::Topic& topic : viewer_layout::kTopics) {
         hand.key(viewer_button(topic.button).hot_key, 0.5);
         for (int page = 0; page < 25; ++page) hand.key(kKeyPageDown, 0.2);
-        const viewer_layout::ButtonSpec& up = viewer_button(viewer_layout::kUpButton);
+        const viewer_layout::ButtonPlace& up = viewer_button(viewer_layout::kUpButton);
         for (int line = 0; line < 3; ++line) hand.click(up.x + up.width / 2, up.y + up.height / 2, 0.3);
     }
     hand.key(kKeyEscape, 0.5);

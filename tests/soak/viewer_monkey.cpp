@@ -13,7 +13,7 @@ using viewer_layout::Box;
 
 // A button's place as polling sees it, edges included.
 constexpr Box button_area(int index) {
-    for (const viewer_layout::ButtonSpec& b : viewer_layout::kButtons) {
+    for (const viewer_layout::ButtonPlace& b : viewer_layout::kButtons) {
         if (b.index == index) return Box{b.x, b.y, b.x + b.width, b.y + b.height};
     }
     return Box{};
