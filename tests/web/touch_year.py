@@ -14,15 +14,18 @@ import os
 
 WOMEN, STATUS = (50, 74), (50, 102)                  # the map's menu
 ROSTER_WINDOW = (120, 90, 520, 390)                  # x1, y1, x2, y2 (exclusive), as the status panel
-NAMES = (136, 135, 201, 327)                         # the roster's name column: the bar shows there
-LIST = (135, 135, 461, 328)                          # the roster's rows
-ROW_X, FIRST_ROW_Y, ROW_HEIGHT, VISIBLE_ROWS = 250, 141, 12, 16
+# The roster's rows, and two of their columns: the bar shows in the names,
+# a woman's work in the occupations. A row is tapped at its last skill, away
+# from both, so that the drawn pointer, where the finger was, is in neither.
+LIST = (135, 135, 461, 328)
+NAMES, WORK = (136, 135, 201, 328), (203, 135, 292, 328)
+ROW_X, FIRST_ROW_Y, ROW_HEIGHT, VISIBLE_ROWS = 445, 141, 12, 16
 OCCUPATIONS = {"Farmer": (181, 359), "Forester": (210, 359), "Miner": (239, 359)}
 ROSTER_CLOSE = (493, 115)
 SPEED_UP, SPEED_VALUE, STATUS_OK = (143, 113), (180, 140, 231, 191), (420, 355)
 STARTING_SPEED, FASTEST_SPEED = 30, 60
-YEAR_PANEL, YEAR_OK = (180, 220, 460, 340), (320, 313)
-PANEL_MARGIN = (188, 228, 230, 330)                  # left of the year panel's lines, one colour
+YEAR_OK = (320, 313)
+PANEL_TOP = (186, 224, 454, 239)                     # above the year panel's lines (a new year's or the end's): plain
 FIRST_ORDER = ["Farmer"] * 10 + ["Miner"] * 5 + ["Forester"] * 5
 WOMEN_AT_START = 20
 WEEKS_PER_YEAR = 52
@@ -74,9 +77,11 @@ def live_the_first_year(page, check, screenshots):
         b.wait_for(f"touchYear.changed('before', {json.dumps(box)}) >= {least}", timeout=10, what=what)
 
     def tap_until(point, box, what, least=1):
-        """A tap, and the part of the picture that answers it changed (the drawn
-        pointer, which goes where the finger was, kept out of it): the game reads
-        the pointer where it is when it reads the buttons, so the next touch waits."""
+        """A tap, and the part of the picture that answers it changed: the game
+        reads the pointer where it is when it reads the buttons, so the next touch
+        waits for the answer. The part holds the drawn pointer neither where the
+        last touch left it nor where this one puts it (a touch on the page's
+        buttons leaves it at the picture's foot)."""
         b.evaluate(f"touchYear.keep('before', {json.dumps(box)})")
         page.tap(*point)
         answered(box, least, what)
@@ -92,7 +97,7 @@ def live_the_first_year(page, check, screenshots):
             key_until("ArrowDown", LIST, f"the bar down to woman {woman + 1}")
         elif woman > 0:  # the first woman is barred when the roster opens
             tap_until((ROW_X, FIRST_ROW_Y + ROW_HEIGHT * woman), NAMES, f"woman {woman + 1} barred")
-        tap_until(OCCUPATIONS[occupation], LIST, f"woman {woman + 1} a {occupation}")
+        tap_until(OCCUPATIONS[occupation], WORK, f"woman {woman + 1} a {occupation}")
     tap_until(ROSTER_CLOSE, ROSTER_WINDOW, "the roster to close", 5000)
 
     tap_until(STATUS, ROSTER_WINDOW, "the status screen", 5000)
@@ -104,18 +109,18 @@ def live_the_first_year(page, check, screenshots):
     b.wait_for("document.getElementById('pace').textContent.includes('Fast forward')", timeout=10,
                what="fast forward")
 
-    # The year's last week, then its panel: the panel's plain margin stands
-    # where the map has grass and paths, and no mark comes until it is closed.
+    # The year's last week, then its panel: the panel's plain top stands where
+    # the map has grass and paths, and no mark comes until it is closed.
     last_week = f"year 0 week {WEEKS_PER_YEAR} "
     b.wait_for(f"touchYear.marks().some(m => m.includes('{last_week}'))", timeout=60,
                what=f"the mark of week {WEEKS_PER_YEAR}")
-    b.wait_for(f"touchYear.plain({json.dumps(PANEL_MARGIN)})", timeout=10, what="the year's panel")
+    b.wait_for(f"touchYear.plain({json.dumps(PANEL_TOP)})", timeout=10, what="the year's panel")
     marks = b.evaluate("touchYear.marks()")
     check(len(marks) == WEEKS_PER_YEAR - 1 and last_week in marks[-1],
           f"by taps alone the colony plays its first {len(marks)} weeks and stops at the new year's panel")
     b.screenshot(os.path.join(screenshots, "web-phone-new-year.png"))
 
-    tap_until(YEAR_OK, YEAR_PANEL, "the year's panel to close", 2000)
+    page.tap(*YEAR_OK)  # the week's mark follows, whether the colony goes on or has ended
     b.wait_for("touchYear.marks().some(m => m.startsWith('= year 1 '))", timeout=10, what="the first mark of year 1")
     new_year = figures(next(m for m in b.evaluate("touchYear.marks()") if m.startswith("= year 1 ")))
     check(new_year["week"] == "1" and new_year["population"] == str(WOMEN_AT_START),
