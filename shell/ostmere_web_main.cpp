@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game program in a browser page: the page's backend, then the game from
 // start to end, then the page's "Play again"; the page's saved-game checks
-// use the game's own reader.
+// use the game's own reader. On the watching page the same program plays a
+// recording the player chose instead, at its recorded pace.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -13,10 +14,13 @@
 #include "files/saved_game_name.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
+#include "kit/web/page_recording.h"
 #include "kit/web/web_backend.h"
+#include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 #include "page_pack_checksum.h"
 #include "shell/game_run.h"
+#include "shell/game_session.h"
 
 namespace {
 
@@ -50,12 +54,32 @@ ReplayHeader page_session_header() {
     return header;
 }
 
+// The watching page: a recording chosen, checked and played, and what its
+// replay came to said under the picture, as `ostmere --replay` says it.
+int watch_on_page() {
+    static WebBackend backend("Watch another recording");  // no saved game of its own to offer
+    kit_use_backend(backend);
+    const std::string name = choose_recording_on_page();
+    PageRecordingSource source;
+    std::string said;
+    int status = 1;
+    {
+        Game game;
+        status = watch_recording(game_session_program(game), source, name, kPagePackChecksum, backend, said);
+    }
+    kit_use_backend(backend);
+    tell_the_watch_on_page(said, status == 0);
+    backend.show_ended();
+    return status;
+}
+
 }  // namespace
 
 // The largest file the page offers to the game's reader at all.
 extern "C" EMSCRIPTEN_KEEPALIVE double ostmere_saved_game_limit() { return static_cast<double>(kMaxSavedGameBytes); }
 
 int main() {
+    if (page_is_for_watching()) return watch_on_page();
     static WebBackend backend("Play again", kSavedGameFile);  // outlives the page's last event
     // The page checks a saved game with Load's own reader, into a colony of its own.
     backend.set_saved_game_check([](const std::string& path, std::string& why) {

@@ -81,15 +81,25 @@ void RecordingFile::refill(ReplayReader& reader) {
     reader.feed(piece_);
 }
 
-std::string check_recording(const std::string& path, ReplayHeader& header) {
-    RecordingFile file(path);
+std::string RecordingFileSource::open() {
+    file_ = std::make_unique<RecordingFile>(path_);
+    return file_->error();
+}
+
+std::string check_recording(RecordingSource& source, ReplayHeader& header) {
+    if (std::string why = source.open(); !why.empty()) return why;
     ReplayReader reader;
     while (!reader.finished() && !reader.failed()) {
-        file.refill(reader);
+        source.refill(reader);
         while (reader.has_record()) reader.pop();
     }
     header = reader.header();
     return reader.why();
+}
+
+std::string check_recording(const std::string& path, ReplayHeader& header) {
+    RecordingFileSource source(path);
+    return check_recording(source, header);
 }
 
 bool replay_text(std::string_view bytes, std::string& text, std::string& why) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_reading.h"
+#include "kit/backends/recording_source.h"
 #include "kit/backends/replay_reader.h"
 
 class RecordingFile {
@@ -32,8 +33,22 @@ private:
     std::unique_ptr<Unpacking> unpacking_;  // while the file is compressed
 };
 
-// Reads the whole recording at `path` as a replay will, keeping none of it
-// but the header: "" when it can be replayed, otherwise why ("line 12: ...").
+// The recording file at `path`, opened afresh for each pass.
+class RecordingFileSource final : public RecordingSource {
+public:
+    explicit RecordingFileSource(std::string path) : path_(std::move(path)) {}
+    std::string open() override;
+    void refill(ReplayReader& reader) override { file_->refill(reader); }
+
+private:
+    std::string path_;
+    std::unique_ptr<RecordingFile> file_;
+};
+
+// Reads the whole recording as a replay will, keeping none of it but the
+// header: "" when it can be replayed, otherwise why ("line 12: ...").
+std::string check_recording(RecordingSource& source, ReplayHeader& header);
+// The same of the file at `path`.
 std::string check_recording(const std::string& path, ReplayHeader& header);
 
 // The whole text of recording bytes held in memory (compressed or plain):

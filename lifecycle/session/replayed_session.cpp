@@ -13,6 +13,7 @@
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/session/played_weeks.h"
 #include "lifecycle/session/recording_file.h"
+#include "lifecycle/session/replay_run.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
 
@@ -53,17 +54,49 @@ private:
 
 }  // namespace
 
+ReplayRun replay_in_folder(const SessionProgram& program, RecordingSource& source, const std::filesystem::path& folder,
+                           KitBackend* shown, bool paced) {
+    ReplayRun run;
+    ReplayReader reader;
+    InFolder in(folder);
+    ReplayBackend replayer(
+        reader, [&source](ReplayReader& r) { source.refill(r); }, shown, paced);
+    kit_use_backend(replayer);
+    try {
+        run.status = program.run();
+        run.ending = program.ending();
+        if (!replayer.at_end()) {
+            run.diverged = true;
+            run.ending = "the replay left the recording after " + replayer.where() +
+                         ": the program ended before the recording did";
+        }
+    } catch (const ReplayStop& stop) {
+        program.shut_down();
+        run.diverged = stop.why == ReplayStop::Why::Diverged || stop.why == ReplayStop::Why::Unreadable;
+        run.ending = stop.message;
+    }
+    run.weeks = replayer.marks_passed();
+    kit_forget_backend(replayer);
+    if (run.diverged) run.status = kReplayFailed;
+    return run;
+}
+
+std::string replay_summary(const SessionProgram& program, const ReplayRun& run, const std::string& name) {
+    const std::string figures = program.figures();
+    const std::string played = program.plays_weeks ? played_weeks(run.weeks) + " of " : std::string();
+    return "replayed " + played + name + "; " + run.ending + (figures.empty() ? "" : "; ") + figures;
+}
+
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window) {
     const std::string& path = *options.replay;
     // Read through once before it starts, so a damaged line deep in the
     // recording is refused before any of it is replayed.
-    ReplayHeader header;
-    {
-        RecordingFile file(path);
-        if (!file.error().empty())
-            return say(program.name, "cannot read the recording '" + path + "': " + file.error());
+    RecordingFileSource source(path);
+    if (const std::string why = source.open(); !why.empty()) {
+        return say(program.name, "cannot read the recording '" + path + "': " + why);
     }
-    if (const std::string why = check_recording(path, header); !why.empty()) {
+    ReplayHeader header;
+    if (const std::string why = check_recording(source, header); !why.empty()) {
         return say(program.name, "the recording '" + path + "' cannot be replayed: " + why);
     }
     if (const std::string no = refusal(header, program.name, options.pack); !no.empty()) {
@@ -88,35 +121,15 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         if (!put.empty()) return say(program.name, "cannot write the saved game the session started with: " + put);
     }
 
-    int status = 0;
-    bool diverged = false;
-    std::string ending;
-    int weeks = 0;
-    {
-        RecordingFile file(path);  // opened before the folder changes: the path may be relative
-        ReplayReader reader;
-        InFolder in(scratch.path());
-        ReplayBackend replayer(
-            reader, [&file](ReplayReader& r) { file.refill(r); }, options.window ? window : nullptr, options.window);
-        kit_use_backend(replayer);
-        try {
-            status = program.run();
-            ending = program.ending();
-            if (!replayer.at_end()) {
-                diverged = true;
-                ending = "the replay left the recording after " + replayer.where() +
-                         ": the program ended before the recording did";
-            }
-        } catch (const ReplayStop& stop) {
-            program.shut_down();
-            diverged = stop.why == ReplayStop::Why::Diverged || stop.why == ReplayStop::Why::Unreadable;
-            ending = stop.message;
-        }
-        weeks = replayer.marks_passed();
-        kit_forget_backend(replayer);
+    // Opened again before the folder changes: the path may be relative.
+    if (const std::string why = source.open(); !why.empty()) {
+        return say(program.name, "cannot read the recording '" + path + "': " + why);
     }
-    if (diverged) {
-        say(program.name, ending);
+    const ReplayRun run =
+        replay_in_folder(program, source, scratch.path(), options.window ? window : nullptr, options.window);
+    int status = run.status;
+    if (run.diverged) {
+        say(program.name, run.ending);
         status = kReplayFailed;
     }
     if (!save_to.empty()) {
@@ -126,9 +139,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
                                     : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
         if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
     }
-    const std::string figures = program.figures();
-    const std::string played = program.plays_weeks ? played_weeks(weeks) + " of " : std::string();
-    std::printf("%.*s: replayed %s%s; %s%s%s\n", static_cast<int>(program.name.size()), program.name.data(),
-                played.c_str(), path.c_str(), ending.c_str(), figures.empty() ? "" : "; ", figures.c_str());
+    std::printf("%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(),
+                replay_summary(program, run, path).c_str());
     return status;
 }

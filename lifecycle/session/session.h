@@ -64,3 +64,12 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
 // options.saved_game_to, never over the recording itself nor over one of
 // options.kept; a replay that leaves none to copy says so and gives 1.
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window);
+
+class RecordingSource;
+// A recording the player chose (`name`, as they know it) watched on `shown`
+// at its recorded pace, Escape stopping it, in a scratch folder whose working
+// files the program brings along, taken from the data pack `pack_checksum`:
+// the browser's page. `said` gets the replay's summary, or why the recording
+// is refused; the exit status as run_replayed's.
+int watch_recording(const SessionProgram& program, RecordingSource& source, std::string_view name,
+                    const std::string& pack_checksum, KitBackend& shown, std::string& said);

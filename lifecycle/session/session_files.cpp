@@ -33,7 +33,10 @@ ReplayHeader session_header(std::string_view program) {
     return header;
 }
 
-std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack) {
+namespace {
+
+// Another program or another version: "" when neither.
+std::string program_refusal(const ReplayHeader& header, std::string_view program) {
     // The header's words come from the file: shown escaped, never as the terminal would take them.
     if (header.program != program)
         return "it is a recording of " + printable(header.program) + ", not of " + std::string(program);
@@ -41,13 +44,27 @@ std::string refusal(const ReplayHeader& header, std::string_view program, const 
         return "it was recorded by " + printable(header.program) + " " + printable(header.program_version) +
                ", this is " + std::string(OSTMERE_VERSION);
     }
+    return {};
+}
+
+std::string pack_refusal(const ReplayHeader& header, const std::string& here) {
+    if (here == header.pack_checksum) return {};
+    return "it was recorded with another data pack (checksum " + header.pack_checksum + ", this one " + here + ")";
+}
+
+}  // namespace
+
+std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack) {
+    if (std::string no = program_refusal(header, program); !no.empty()) return no;
     const auto here = pack_checksum(pack);
     if (!here) {
         return "there is no data pack " + pack + (pack == kDataPackFile ? " in this folder" : "") +
                " to replay it with";
     }
-    if (*here != header.pack_checksum) {
-        return "it was recorded with another data pack (checksum " + header.pack_checksum + ", this one " + *here + ")";
-    }
-    return {};
+    return pack_refusal(header, *here);
+}
+
+std::string refusal_by_checksum(const ReplayHeader& header, std::string_view program, const std::string& checksum) {
+    if (std::string no = program_refusal(header, program); !no.empty()) return no;
+    return pack_refusal(header, checksum);
 }

@@ -21,6 +21,9 @@ ReplayHeader session_header(std::string_view program);
 // Why the recording cannot be replayed with the data pack `pack` ("" when it
 // can): another program, another version, another data pack or none.
 std::string refusal(const ReplayHeader& header, std::string_view program, const std::string& pack = kDataPackFile);
+// The same for a program that has its data pack's working files and the
+// pack's checksum, not the pack itself (the browser's pages).
+std::string refusal_by_checksum(const ReplayHeader& header, std::string_view program, const std::string& checksum);
 
 // A fresh folder of its own under the temporary folder, removed with all it holds.
 class ScratchFolder {

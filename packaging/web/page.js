@@ -293,6 +293,66 @@
     }
   }
 
+  // The watching page: the recording the player chose, read from its start
+  // as often as the program opens it, a piece at a time, unpacked on the way
+  // when it is gzip-compressed (as the desktop keeps its recordings).
+  var watchChooser = document.getElementById('watch-file');
+  if (watchChooser) {
+    var chosen = null;
+    var whenChosen = new Promise(function (resolve) {
+      watchChooser.addEventListener('change', function () {
+        var file = watchChooser.files[0];
+        if (!file || chosen) return;
+        chosen = file;
+        document.getElementById('watch').hidden = true;
+        note('Watching ' + file.name + ': Escape stops it.', false);
+        canvas.focus();
+        resolve(file);
+      });
+    });
+    document.getElementById('watch').addEventListener('click', function () { watchChooser.click(); });
+    var reading = null;
+    Module.chosenRecording = function () { return whenChosen; };
+    Module.openRecording = function () {
+      if (reading) reading.reader.cancel().catch(function () {});
+      reading = null;
+      return chosen.slice(0, 2).arrayBuffer().then(function (head) {
+        var start = new Uint8Array(head);
+        var stream = chosen.stream();
+        var compressed = start.length === 2 && start[0] === 0x1f && start[1] === 0x8b;
+        if (compressed) {
+          if (typeof DecompressionStream !== 'function') {
+            return 'the recording is compressed, and this browser cannot unpack it (unpack it first: zcat FILE > FILE.txt)';
+          }
+          stream = stream.pipeThrough(new DecompressionStream('gzip'));
+        }
+        reading = {reader: stream.getReader(), left: null, compressed: compressed};
+        return '';
+      }, function (error) {
+        return 'this browser could not read it (' + (error && error.name || 'unknown') + ')';
+      });
+    };
+    Module.recordingPiece = function (capacity) {
+      var now = reading;
+      if (now.left && now.left.length) {
+        var piece = now.left.subarray(0, capacity);
+        now.left = now.left.subarray(piece.length);
+        return Promise.resolve(piece);
+      }
+      return now.reader.read().then(function (step) {
+        if (step.done) return 0;
+        now.left = step.value;
+        return Module.recordingPiece(capacity);
+      }, function (error) {
+        if (!now.compressed) return -2;
+        // A stream cut short, as a killed session leaves it: what came before it counts.
+        return /truncated/i.test(error && error.message || '') ? 0 : -1;
+      });
+    };
+    Module.watchSaid = function (words, replayed) { note(words, !replayed); };
+    note('Choose a recording of Ostmere to watch (a desktop recording, or one this site offered for download).', false);
+  }
+
   // The two large files are fetched here, so the bar can show how far they
   // are; the program and the data package then take them from memory.
   var wasmFile = program.replace(/\.js$/, '.wasm');

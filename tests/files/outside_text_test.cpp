@@ -3,7 +3,8 @@
 // terminal would act on are escaped as \xNN (two lower-case hex digits), and
 // so is the backslash, so an escape in the message is never the text's own;
 // every other byte is shown as it is. Bytes from 0x80 up pass untouched, so
-// UTF-8 names stay readable (and a broken sequence is the terminal's to show).
+// UTF-8 names stay readable (and a broken sequence is the terminal's to show),
+// except for the C1 controls written in UTF-8, which a terminal acts on too.
 #include "files/outside_text.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,13 @@ TEST(OutsideText, Utf8StaysReadableAndControlsInsideItAreEscaped) {
         {"C:\\pics\\x1b.pcx", "C:\\x5cpics\\x5cx1b.pcx"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"line\r\nnext\t", "line\\x0d\\x0anext\\x09"},
+        // The C1 controls U+0080..U+009F (U+009B is an escape sequence's start), and their neighbours kept.
+        {"a\xc2\x9b"
+         "2Jb",
+         "a\\xc2\\x9b2Jb"},
+        {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},
+        {"\xc2\xa0\xc2\xbf\xc2", "\xc2\xa0\xc2\xbf\xc2"},  // no-break space, ¿, a cut lead: shown
+        {"\xc3\x9b", "\xc3\x9b"},                          // Û shares the second byte
     };
     for (const Case& c : cases) EXPECT_EQ(printable(c.outside), c.shown) << c.outside;
 }

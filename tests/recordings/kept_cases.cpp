@@ -134,6 +134,17 @@ void load_in_the_middle(HeadlessBackend& backend) {
     hand.key(kKeyEscape, 2.0);
 }
 
+// Five Farmers, then fast forward from the first seconds: a few weeks go by
+// in as many seconds, saved, a recording short enough to watch whole.
+void a_few_weeks_fast(HeadlessBackend& backend) {
+    Hand hand(backend, 1.0);
+    hand.roster("11111");
+    hand.key("f");
+    hand.wait(6.0);
+    save_the_game(hand);
+    hand.key(kKeyEscape);
+}
+
 const viewer_layout::ButtonPlace& viewer_button(int index) {
     for (const viewer_layout::ButtonPlace& button : viewer_layout::kButtons) {
         if (button.index == index) return button;
@@ -154,11 +165,12 @@ void viewer_read_through(HeadlessBackend& backend) {
     hand.key(kKeyEscape, 0.5);
 }
 
-constexpr std::array<KeptCase, 4> kCases = {{
+constexpr std::array<KeptCase, 5> kCases = {{
     {"first_year_played_well", KeptProgram::Game, first_year_played_well},
     {"game_lost", KeptProgram::Game, game_lost},
     {"load_in_the_middle", KeptProgram::Game, load_in_the_middle},
     {"viewer_read_through", KeptProgram::Viewer, viewer_read_through},
+    {"a_few_weeks_fast", KeptProgram::Game, a_few_weeks_fast},
 }};
 
 }  // namespace

@@ -11,11 +11,15 @@ builds a Well by taps and inspects it by a long press; a wrong file is refused
 in words with the saved game kept; a reload asks first while weeks are
 unsaved; Tab leaves the picture; the drawn pointer hides when the real one
 leaves; a file that does not arrive is said, with Try again; the page reloads
-and plays offline; the page's recording of a session replays on the desktop.
+and plays offline; the page's recording of a session replays on the desktop;
+the watching page plays desktop recordings to the desktop's own end, Escape
+stops one, and a damaged, foreign or oversized one is refused in words.
 The test starts its own server and browser, stops both, and is bounded in time."""
 
 import argparse
 import base64
+import gzip
+import re
 import os
 import shutil
 import signal
@@ -490,6 +494,89 @@ def replay_the_page_on_the_desktop(browser, native):
           f"the desktop replays the page's recording to its end: \"{said}\"")
 
 
+KEPT_RECORDINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "recordings")
+
+
+def kept_recording_for_this_build(name, native):
+    """A kept desktop recording (gzip) with this build's version and pack, as the
+    desktop's own tests replay it, compressed again as the desktop keeps it."""
+    with gzip.open(os.path.join(KEPT_RECORDINGS, name + ".rec")) as f:
+        lines = f.read().split(b"\n")
+    version = subprocess.run([os.path.join(native, "game", "ostmere"), "--version"], capture_output=True,
+                             text=True, timeout=10).stdout.split()[-1]
+    value = 0xcbf29ce484222325
+    with open(os.path.join(native, "game", "OSTMERE.QXD"), "rb") as f:
+        for byte in f.read():
+            value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    lines[1] = lines[1].rsplit(b" ", 1)[0] + b" " + version.encode()
+    lines[2] = b"pack %016x" % value
+    return gzip.compress(b"\n".join(lines), mtime=0)
+
+
+def desktop_replay_says(native, folder, name):
+    shutil.copy(os.path.join(native, "game", "OSTMERE.QXD"), folder)
+    game = os.path.abspath(os.path.join(native, "game", "ostmere"))
+    replay = subprocess.run([game, "--replay", name], cwd=folder, capture_output=True, text=True, timeout=60)
+    return replay.stdout.strip().split(": ", 1)[-1]
+
+
+def watch(browser, server, folder, name, data, stop=False):
+    """The watching page given a recording; what it said at the end, and whether as a refusal."""
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    browser.navigate(server.url("watch.html"))
+    browser.wait_for("window.Module && Module.calledRun === true", timeout=20, what="the watching page")
+    browser.choose_file("#watch-file", path)
+    if stop:
+        browser.wait_for("document.body.classList.contains('playing') && Module.firstFrameAt", timeout=20,
+                         what="the recording shown")
+        Page(browser).escape()
+    browser.wait_for("document.body.classList.contains('ended')", timeout=60, what=f"the end of watching {name}")
+    said = browser.evaluate("document.getElementById('note').textContent")
+    refused = browser.evaluate("document.getElementById('note').classList.contains('refused')")
+    return said, refused
+
+
+def watch_desktop_recordings(server, native, screenshots):
+    browser = Browser()
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            short = kept_recording_for_this_build("a_few_weeks_fast", native)
+            with open(os.path.join(KEPT_RECORDINGS, "a_few_weeks_fast.expect")) as f:
+                expected_hash = re.search(r"colony hash (\w+)", f.read()).group(1)
+            said, refused = watch(browser, server, folder, "few-weeks.rec", short)
+            browser.screenshot(os.path.join(screenshots, "web-watched.png"))
+            check(not refused and said.startswith("replayed 3 weeks of 'few-weeks.rec'; the player left")
+                  and f"colony hash {expected_hash}" in said,
+                  f"a desktop recording watched in the page reaches the desktop's colony: \"{said}\"")
+
+            # Cut short as a killed session leaves it: what came before is watched, as the desktop replays it.
+            cut = short[:len(short) * 2 // 3]
+            said, refused = watch(browser, server, folder, "cut.rec", cut)
+            desktop = desktop_replay_says(native, folder, "cut.rec")
+            check(said == re.sub(r"of \S*cut\.rec;", "of 'cut.rec';", desktop),
+                  f"a recording cut short is watched to its cut, as on the desktop: \"{said}\"")
+
+            said, refused = watch(browser, server, folder, "long.rec",
+                                  kept_recording_for_this_build("load_in_the_middle", native), stop=True)
+            check(not refused and "stopped watching at" in said, f"Escape stops watching: \"{said}\"")
+
+            # The text's checksum at the end of the compressed stream made wrong.
+            damaged = short[:-8] + bytes(b ^ 0xFF for b in short[-8:-4]) + short[-4:]
+            wrong = [("damaged.rec", damaged, "the compressed recording is damaged here"),
+                     ("viewer.rec", kept_recording_for_this_build("viewer_read_through", native),
+                      "it is a recording of kestrin, not of ostmere"),
+                     ("bomb.rec", gzip.compress(b"\0" * (64 << 20), compresslevel=1, mtime=0), "line 1:"),
+                     ("garbage.rec", bytes((i * 131 + 7) % 256 for i in range(4096)), "line 1:")]
+            for name, data, words in wrong:
+                said, refused = watch(browser, server, folder, name, data)
+                check(refused and words in said and "cannot be replayed" in said,
+                      f"{name} is refused in words before any of it is shown: \"{said}\"")
+    finally:
+        browser.close()
+
+
 def tell_a_failed_load(server):
     browser = Browser()
     try:
@@ -617,6 +704,7 @@ def main():
         browser = None
         fit_every_screen(server, desktop, args.screenshots)
         build_a_well_by_touch(server, args.native, args.screenshots)
+        watch_desktop_recordings(server, args.native, args.screenshots)
         tell_a_failed_load(server)
         play_offline(args.site, desktop)
         refuse_without_webassembly(server)
