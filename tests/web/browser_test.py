@@ -31,6 +31,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, free_port  # noqa: E402
+from touch_year import live_the_first_year, touch_button  # noqa: E402
 
 WIDTH, HEIGHT = 640, 480
 TIME_LIMIT_SECONDS = 240
@@ -465,9 +466,10 @@ def build_a_well_by_touch(server, native, screenshots):
         page.tap(*WELL_TILE, hold=0.8)  # a long press: the right button
         panel = page.wait_picture(lambda p: differing(p, built) > 5000, "the tile's panel")
         browser.screenshot(os.path.join(screenshots, "web-phone-well.png"))
-        page.press("#keys [data-key=Enter]")
+        touch_button(browser, "#keys [data-key=Enter]")
         page.wait_picture(lambda p: differing(p, panel) > 5000, "the panel to close")
         check(differing(placing, built) > 0, "a phone player builds a Well by taps and inspects it by a long press")
+        live_the_first_year(page, check, screenshots)
         page.tap(50, 158)  # Quit
         browser.wait_for("document.body.classList.contains('ended')", timeout=10, what="the end of the run")
         replay_the_page_on_the_desktop(browser, native)
