@@ -7,7 +7,8 @@ after a reload, Status, Load gives back the saved colony; the help page opens
 History and Down scrolls it. Screenshots go to the screenshots folder.
 The picture fills screens of every shape (a table of sizes), fitted and in
 exact pixels, and clicks and taps land where they are shown; a phone player
-builds a Well by taps and inspects it by a long press; a wrong file is refused
+builds a Well by taps, inspects it by a long press and plays the whole first
+year by taps alone, every woman living into the second; a wrong file is refused
 in words with the saved game kept; a reload asks first while weeks are
 unsaved; Tab leaves the picture; the drawn pointer hides when the real one
 leaves; a file that does not arrive is said, with Try again; the page reloads
