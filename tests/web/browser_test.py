@@ -429,6 +429,14 @@ def fit_every_screen(server, desktop, screenshots):
                   f" pixels, the first button answers {'a tap' if touch else 'a click'} through it, the key bar"
                   f" {'shows' if keys else 'does not'}")
             browser.screenshot(os.path.join(screenshots, f"web-{width}x{height}.png"))
+        # A line appearing under the picture takes room from it: laid out again, none of it is cut off.
+        browser.emulate(1280, 800)
+        before = browser.wait_for(FILLED % 1280, timeout=10, what="the picture to fill 1280x800")
+        browser.evaluate("Module.note('A line under the picture.')")
+        after = browser.wait_for(f"(b => b && b[1] < {before[1]} && b)({FILLED % 1280})", timeout=5,
+                                 what="the picture laid out again above the line")
+        check(True, f"a line under the picture shrinks it from {before[1]:.0f} to {after[1]:.0f} CSS pixels high")
+        browser.evaluate("Module.note('')")
         # Exact pixels: a control and a key, remembered by the browser.
         browser.emulate(1920, 1080)
         browser.wait_for(FILLED % 1920, timeout=10, what="the picture to fill 1920x1080")
