@@ -25,11 +25,13 @@ foreach(line IN LISTS lines)
         message(FATAL_ERROR "${RECORD} holds a line that is neither a file nor a folder: ${line}")
     endif()
 endforeach()
+# A folder goes only by rmdir, which refuses one that is not empty: asking
+# first whether it is empty would read the path as a pattern (a "[" in it
+# matches nothing), and a recursive remove would take what is left in it.
 foreach(folder IN LISTS folders)
     if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
-        file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
-        if(NOT left)
-            file(REMOVE_RECURSE "${folder}")
+        execute_process(COMMAND rmdir -- "${folder}" RESULT_VARIABLE status ERROR_QUIET)
+        if(status EQUAL 0)
             message(STATUS "Removed ${folder}/")
         endif()
     endif()

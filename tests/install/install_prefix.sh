@@ -10,7 +10,10 @@
 #   FORCE=1 replaces them, and the record then names files really written;
 # - every folder the install made is 0755 and every file 0644 or 0755;
 # - a second install over its own files needs no FORCE;
-# - the installed launchers answer --version and write nothing in HOME.
+# - the installed launchers answer --version and write nothing in HOME;
+# - under a prefix with brackets, which a pattern takes for a set of
+#   characters, the uninstall keeps another program's files put in the
+#   folders the install made, and those folders; the rest of ours goes.
 # Usage: install_prefix.sh <build folder> <source folder>
 set -euo pipefail
 build=$1
@@ -73,4 +76,18 @@ for launcher in ostmere kestrin; do
     [ -n "$version" ] || fail "$launcher --version printed nothing"
     [ -z "$(ls -A "$work/home")" ] || fail "$launcher --version wrote in HOME: $(find "$work/home")"
 done
-echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077; --version writes nothing"
+
+# 6. Brackets in the prefix; another program's files in folders the install made.
+bracketed="$work/x[1]/games"
+install PREFIX="$bracketed" || fail "the install under brackets failed: $(cat "$work/log")"
+echo "another program's note" >"$bracketed/keep-me.txt"
+echo "another program" >"$bracketed/bin/other-tool"
+make_here uninstall BUILD="$build" >"$work/log" 2>&1 || fail "the uninstall under brackets failed: $(cat "$work/log")"
+[ -d "$bracketed" ] || fail "the uninstall under brackets removed the prefix with another program's files in it"
+left=$(cd "$work" && find "x[1]" | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = "x[1] x[1]/games x[1]/games/bin x[1]/games/bin/other-tool x[1]/games/keep-me.txt " ] ||
+    fail "the uninstall under brackets left $left"
+if grep -qE "Removed $work/x\[1\]/games(/bin)?/\$" "$work/log"; then
+    fail "the uninstall says it removed a folder it kept: $(cat "$work/log")"
+fi
+echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077; --version writes nothing; brackets keep others' files"
