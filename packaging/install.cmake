@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make install: installs the build under PREFIX (below DESTDIR, when set) and
 # records what it really wrote, for `make uninstall`: every file with its
-# DESTDIR, and every folder the install made, which did not exist before.
+# DESTDIR, and every folder the install made, which did not exist before
+# (with those an earlier install of the same record made, still there).
 # Which files and folders those are is learned from a trial install into a
 # scratch folder first, so nothing is guessed afterwards. A file already
 # standing where the install would write, which no install of this record
@@ -105,6 +106,20 @@ foreach(path IN LISTS written)
     endwhile()
 endforeach()
 list(REMOVE_DUPLICATES made_folders)
+list(LENGTH made_folders new_folder_count)
+# The folders an earlier install of this record made stand already, so this
+# install would not count them as made: those still there are kept in the
+# record, or a reinstall would leave them behind at the uninstall.
+if(EXISTS "${RECORD}")
+    file(STRINGS "${RECORD}" recorded REGEX "^folder /")
+    foreach(line IN LISTS recorded)
+        string(REGEX REPLACE "^folder " "" line "${line}")
+        if(IS_DIRECTORY "${line}" AND NOT IS_SYMLINK "${line}")
+            list(APPEND made_folders "${line}")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES made_folders)
+endif()
 # Deepest first, so that each is empty when its turn comes.
 list(SORT made_folders ORDER DESCENDING)
 
@@ -119,5 +134,4 @@ foreach(folder IN LISTS made_folders)
 endforeach()
 file(WRITE "${RECORD}" "${record}")
 list(LENGTH written file_count)
-list(LENGTH made_folders folder_count)
-message(STATUS "Installed ${file_count} files under ${DESTDIR}${PREFIX} (${folder_count} new folders); the list is ${RECORD}")
+message(STATUS "Installed ${file_count} files under ${DESTDIR}${PREFIX} (${new_folder_count} new folders); the list is ${RECORD}")

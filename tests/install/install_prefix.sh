@@ -11,6 +11,9 @@
 # - every folder the install made is 0755 and every file 0644 or 0755;
 # - a second install over its own files needs no FORCE;
 # - the installed launchers answer --version and write nothing in HOME;
+# - after that second install the uninstall removes every folder the first
+#   made, and keeps the folders that stood before, and one that another
+#   program made after that uninstall at a path the first install had made;
 # - under a prefix with brackets, which a pattern takes for a set of
 #   characters, the uninstall keeps another program's files put in the
 #   folders the install made, and those folders; the rest of ours goes.
@@ -77,7 +80,17 @@ for launcher in ostmere kestrin; do
     [ -z "$(ls -A "$work/home")" ] || fail "$launcher --version wrote in HOME: $(find "$work/home")"
 done
 
-# 6. Brackets in the prefix; another program's files in folders the install made.
+# 6. The uninstall after the second install: only what stood before stays.
+make_here uninstall BUILD="$build" >"$work/log" 2>&1 || fail "the uninstall failed: $(cat "$work/log")"
+left=$(cd "$prefix" && find . | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = ". ./bin ./lib ./lib/ostmere " ] || fail "the uninstall after a second install left $left"
+mkdir "$prefix/share"
+install PREFIX="$prefix" || fail "the install after the uninstall failed: $(cat "$work/log")"
+make_here uninstall BUILD="$build" >"$work/log" 2>&1 || fail "the uninstall failed: $(cat "$work/log")"
+left=$(cd "$prefix" && find . | LC_ALL=C sort | tr '\n' ' ')
+[ "$left" = ". ./bin ./lib ./lib/ostmere ./share " ] || fail "the uninstall took another program's folder, or left $left"
+
+# 7. Brackets in the prefix; another program's files in folders the install made.
 bracketed="$work/x[1]/games"
 install PREFIX="$bracketed" || fail "the install under brackets failed: $(cat "$work/log")"
 echo "another program's note" >"$bracketed/keep-me.txt"
@@ -90,4 +103,8 @@ left=$(cd "$work" && find "x[1]" | LC_ALL=C sort | tr '\n' ' ')
 if grep -qE "Removed $work/x\[1\]/games(/bin)?/\$" "$work/log"; then
     fail "the uninstall says it removed a folder it kept: $(cat "$work/log")"
 fi
+# Once the other program's files go, a second uninstall removes the folders kept.
+rm "$bracketed/keep-me.txt" "$bracketed/bin/other-tool"
+make_here uninstall BUILD="$build" >"$work/log" 2>&1 || fail "the second uninstall failed: $(cat "$work/log")"
+[ ! -e "$work/x[1]" ] || fail "the second uninstall left $(cd "$work" && find "x[1]")"
 echo "make install: ';' refused, a space kept, foreign files refused and forced, modes 0755/0644 under umask 077; --version writes nothing; brackets keep others' files"
