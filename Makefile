@@ -2,11 +2,13 @@
 # The front door: `make play` and `make test` do all the set-up on a fresh
 # Debian machine (missing packages, configure, build) before they run.
 
+# The folders are set before the export below, which would otherwise define
+# them empty.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-# Set before the export below, which would otherwise define it empty.
 WEB_BUILD  ?= build-web
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 GAME_HOME  ?= $(HOME)/.local/share/ostmere
 PREFIX     ?= $(HOME)/.local
@@ -25,7 +27,9 @@ TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchm
                     appstream lintian python3-matplotlib
 # The release's version: debian/changelog's first entry's, without the revision.
 VERSION := $(shell sed -n '1s/^ostmere .\([0-9.]*\)-.*/\1/p' debian/changelog)
-export BUILD PREFIX DESTDIR FORCE GAME_HOME WEB_BUILD MAINTAINER
+# The folders reach the recipes' shell as variables, never pasted into a
+# command, so that a space or any other character in them stays as it is.
+export BUILD ASAN_BUILD FUZZ_BUILD WEB_BUILD WINDOWS_BUILD PREFIX DESTDIR FORCE GAME_HOME MAINTAINER
 # CMake keeps a list as text split at semicolons: it cannot hold such a
 # folder as one path. Refused before anything is built.
 ifneq ($(filter install,$(MAKECMDGOALS)),)
@@ -46,17 +50,17 @@ setup:
 
 # Everything, the tests and benchmarks too.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=ON
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B "$$BUILD" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=ON
+	cmake --build "$$BUILD" -j $(JOBS)
 
 # The programs alone, without the tests or their tools. A build folder
 # configured already is used as it is: no package is set up then.
 programs:
-	@if [ ! -f "$(BUILD)/CMakeCache.txt" ]; then \
+	@if [ ! -f "$$BUILD/CMakeCache.txt" ]; then \
 	    tools/setup/install-packages.sh $(BUILD_PACKAGES) && \
-	    cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
+	    cmake -S . -B "$$BUILD" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_TESTS=OFF; \
 	fi
-	cmake --build "$(BUILD)" --target ostmere_installables -j $(JOBS)
+	cmake --build "$$BUILD" --target ostmere_installables -j $(JOBS)
 
 # The game runs in a folder of the player's own, so that a rebuild or
 # `make clean` never touches the saved game.
@@ -66,23 +70,23 @@ play: programs
 	game=$$(cd "$$BUILD/game" && pwd) && cd "$$GAME_HOME" && exec "$$game/ostmere"
 
 test: build
-	cd $(BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DOSTMERE_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTMERE_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	cd "$$BUILD" && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B "$$ASAN_BUILD" -DCMAKE_BUILD_TYPE=Debug -DOSTMERE_SANITIZE=ON
+	cmake --build "$$ASAN_BUILD" -j $(JOBS)
+	cd "$$ASAN_BUILD" && $(WITH_DISPLAY) ctest --output-on-failure -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B "$$FUZZ_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTMERE_FUZZ=ON
+	cmake --build "$$FUZZ_BUILD" -j $(JOBS)
+	cd "$$FUZZ_BUILD" && ctest --output-on-failure
 	$(MAKE) web-test
 	$(MAKE) windows-test
 
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
+	@for b in "$$BUILD"/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
 # A thousand colonies of the sensible player, sixty years each, into
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
-	$(BUILD)/bin/ostmere-sim study --runs 1000 --years 200 --player sensible --out $(BUILD)/study
+	"$$BUILD/bin/ostmere-sim" study --runs 1000 --years 200 --player sensible --out "$$BUILD/study"
 
 # The kept recordings under tests/recordings made again, when a change is
 # meant to alter a played game (docs/replay-format.md says when and why).
@@ -93,9 +97,8 @@ recordings: build
 # PREFIX (DESTDIR is honoured); what was really written, and the folders
 # made for it, are recorded for `make uninstall`, which removes exactly that.
 # A file there that no install of this build wrote is refused, unless FORCE=1.
-# The folders reach the recipes' shell as variables, never pasted into the
-# command, so that any character in them stays as it is; relative ones are
-# taken from this folder.
+# The folders, relative ones taken from this folder, reach cmake as the
+# shell's variables (see the export above).
 install: programs
 	cmake -DBUILD="$$BUILD" -DPREFIX="$$PREFIX" -DDESTDIR="$$DESTDIR" -DFORCE="$$FORCE" \
 	      -P packaging/install.cmake
@@ -139,16 +142,16 @@ web:
 	fi
 	cmake --build "$$BUILD" --target ostmere_pack unpackdata ostmere_kit ostmere_icons -j $(JOBS)
 	@tools/setup/install-packages.sh emscripten
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)"
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "The pages are in $(WEB_BUILD)/site (make web-serve shows them)."
+	$(WEB_ENV) emcmake cmake -S . -B "$$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)"
+	$(WEB_ENV) cmake --build "$$WEB_BUILD" -j $(JOBS)
+	@echo "The pages are in $$WEB_BUILD/site (make web-serve shows them)."
 
 # One archive of the site, to unpack anywhere on a static host (a sub-path works).
 web-dist: web
 	stamp=$$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt) && \
 	tar -C "$$WEB_BUILD" --sort=name --mtime=@$$stamp --owner=0 --group=0 --numeric-owner \
 	    --transform 's,^site,ostmere-web-$(VERSION),' -cf - site | gzip -n > "$$WEB_BUILD/ostmere-web-$(VERSION).tar.gz"
-	@echo "The site's archive: $(WEB_BUILD)/ostmere-web-$(VERSION).tar.gz"
+	@echo "The site's archive: $$WEB_BUILD/ostmere-web-$(VERSION).tar.gz"
 
 # Compressed, as a host would serve it; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 web-serve: web
@@ -162,38 +165,39 @@ web-test: build web
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/shell_tests" --gtest_filter='WebReplay.*'
 	OSTMERE_WEB_BUILD="$$(cd "$$WEB_BUILD" && pwd)" "$$BUILD/bin/recording_tests" --gtest_filter='*InTheBrowserBuild*'
 	@tools/setup/install-packages.sh chromium
-	python3 tests/web/browser_test.py --site $(WEB_BUILD)/site --native $(BUILD) --screenshots $(BUILD)/screenshots
+	python3 tests/web/browser_test.py --site "$$WEB_BUILD/site" --native "$$BUILD" --screenshots "$$BUILD/screenshots"
 
 # The pages' size, start time, frame time and idle load.
 web-bench: build web
 	@tools/setup/install-packages.sh chromium
-	python3 bench/web/measure_pages.py --site $(WEB_BUILD)/site --native $(BUILD)
+	python3 bench/web/measure_pages.py --site "$$WEB_BUILD/site" --native "$$BUILD"
 
 # The Windows programs and their zip, cross-built with MinGW-w64 against
 # SDL2 and zlib built from Debian's own sources (once, into
 # $(WINDOWS_BUILD)/deps): $(WINDOWS_BUILD)/Ostmere-<version>-windows-x64.zip.
-WINDOWS_BUILD    ?= build-windows
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64 wine64 dpkg-dev googletest bc
-WINDOWS_DEPS     := $(abspath $(WINDOWS_BUILD))/deps
 
 windows: build
 	@tools/setup/install-packages.sh $(WINDOWS_PACKAGES)
-	tools/windows/build-deps.sh $(WINDOWS_DEPS) $(JOBS)
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64-x86_64.cmake \
-	      -DCMAKE_BUILD_TYPE=Release -DOSTMERE_WINDOWS_DEPS=$(WINDOWS_DEPS)/prefix \
-	      -DOSTMERE_NATIVE_BUILD=$(abspath $(BUILD)) -DOSTMERE_TESTS=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@echo "The Windows zip is in $(WINDOWS_BUILD)."
+	mkdir -p "$$WINDOWS_BUILD"
+	deps="$$(cd "$$WINDOWS_BUILD" && pwd)/deps" && \
+	tools/windows/build-deps.sh "$$deps" $(JOBS) && \
+	cmake -S . -B "$$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64-x86_64.cmake \
+	      -DCMAKE_BUILD_TYPE=Release -DOSTMERE_WINDOWS_DEPS="$$deps/prefix" \
+	      -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)" -DOSTMERE_TESTS=ON
+	cmake --build "$$WINDOWS_BUILD" -j $(JOBS)
+	@echo "The Windows zip is in $$WINDOWS_BUILD."
 
 # The Windows build's own tests under Wine, then the Linux recording replayed
 # by the Windows game, saved games and a study played on both systems, and
 # the Windows game's first frame in a window against the Linux game's.
-# One Wine server runs for all of them (started here, ended at the end).
-WINEPREFIX ?= $(abspath $(WINDOWS_BUILD))/wineprefix
+# One Wine server runs for all of them (started here, ended at the end), in
+# $(WINDOWS_BUILD)/wineprefix unless WINEPREFIX names another.
 WINE       := /usr/lib/wine/wine64
 
 windows-test: windows
-	WINEPREFIX=$(WINEPREFIX) OSTMERE_WINE=$(WINE) $(WITH_DISPLAY) tests/windows/run_under_wine.sh $(BUILD) $(WINDOWS_BUILD)
+	WINEPREFIX="$${WINEPREFIX:-$$(cd "$$WINDOWS_BUILD" && pwd)/wineprefix}" OSTMERE_WINE=$(WINE) \
+	    $(WITH_DISPLAY) tests/windows/run_under_wine.sh "$$BUILD" "$$WINDOWS_BUILD"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf "$$BUILD" "$$ASAN_BUILD" "$$FUZZ_BUILD" "$$WEB_BUILD" "$$WINDOWS_BUILD"
