@@ -16,6 +16,16 @@ name=$(basename "$tarball" .tar.gz)
 version=${name#ostmere-}
 [ "$name" != "$version" ] || { echo "build_package.sh: $tarball is not an ostmere-<version>.tar.gz" >&2; exit 2; }
 
+# One line of the form "Name <address>": a line break would add fields of
+# its own to debian/control. Refused before anything is removed or made.
+if [ -n "${MAINTAINER-}" ]; then
+    case "$MAINTAINER" in
+        *[[:cntrl:]]*) echo "build_package.sh: MAINTAINER holds a line break, a tab or another control character: $(printf '%q' "$MAINTAINER")" >&2; exit 2 ;;
+        *'<'*@*'>') ;;
+        *) echo "build_package.sh: MAINTAINER is \"Name <address>\", not \"$MAINTAINER\"" >&2; exit 2 ;;
+    esac
+fi
+
 rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -23,7 +33,6 @@ cp "$tarball" "$out/ostmere_$version.orig.tar.gz"
 tar -xzf "$tarball" -C "$out"
 cd "$out/$name"
 if [ -n "${MAINTAINER-}" ]; then
-    case "$MAINTAINER" in *'<'*@*'>') ;; *) echo "build_package.sh: MAINTAINER is \"Name <address>\", not \"$MAINTAINER\"" >&2; exit 2 ;; esac
     python3 - "$MAINTAINER" <<'PY'
 import re, sys
 who = sys.argv[1]
