@@ -174,7 +174,8 @@ web-bench: build web
 
 # The Windows programs and their zip, cross-built with MinGW-w64 against
 # SDL2 and zlib built from Debian's own sources (once, into
-# $(WINDOWS_BUILD)/deps): $(WINDOWS_BUILD)/Ostmere-<version>-windows-x64.zip.
+# $(WINDOWS_BUILD)/deps): $(WINDOWS_BUILD)/Ostmere-<version>-windows-x64.zip,
+# its files dated by the last commit, as the site's archive is.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64 wine64 dpkg-dev googletest bc
 
 windows: build
@@ -185,7 +186,8 @@ windows: build
 	cmake -S . -B "$$WINDOWS_BUILD" -DCMAKE_TOOLCHAIN_FILE=tools/windows/mingw-w64-x86_64.cmake \
 	      -DCMAKE_BUILD_TYPE=Release -DOSTMERE_WINDOWS_DEPS="$$deps/prefix" \
 	      -DOSTMERE_NATIVE_BUILD="$$(cd "$$BUILD" && pwd)" -DOSTMERE_TESTS=ON
-	cmake --build "$$WINDOWS_BUILD" -j $(JOBS)
+	SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct 2>/dev/null || stat -c %Y CMakeLists.txt) \
+	    cmake --build "$$WINDOWS_BUILD" -j $(JOBS)
 	@echo "The Windows zip is in $$WINDOWS_BUILD."
 
 # The Windows build's own tests under Wine, then the Linux recording replayed
