@@ -101,4 +101,13 @@ fi
 for option in runs years player birth threads no out seed weeks map load save help version; do
     grep -qF -- "\\-\\-$option" "$root/share/man/man6/ostmere-sim.6" || fail "the simulator's manual page lacks --$option"
 done
+# Every built-in player the simulator names, in the synopsis and with its words.
+players=$("$root/games/ostmere-sim" study --help | sed -n 's/.* --player \([a-z|]*\) .*/\1/p')
+[ -n "$players" ] || fail "the simulator's usage names no player"
+synopsis=$(sed -n '/^\.B \\-\\-player$/{n;p;q}' "$root/share/man/man6/ostmere-sim.6")
+[ "$synopsis" = ".BR ${players//|/ | }" ] || fail "the manual page's synopsis gives the players as $synopsis, not $players"
+described=$(sed -n '/^\.BI \\-\\-player/,/^\.TP/p' "$root/share/man/man6/ostmere-sim.6")
+for player in ${players//|/ }; do
+    grep -qx "\.B $player" <<<"$described" || fail "the manual page's --player does not say what the $player player does"
+done
 echo "install files test passed"
