@@ -83,7 +83,7 @@ test: build
 bench: build
 	@for b in "$$BUILD"/bin/bench_*; do echo "== $$b"; "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || exit 1; done
 
-# A thousand colonies of the sensible player, sixty years each, into
+# A thousand colonies of the sensible player, two hundred years each, into
 # $(BUILD)/study: runs.csv, summary.txt, population.png and stocks.png.
 study: build
 	"$$BUILD/bin/ostmere-sim" study --runs 1000 --years 200 --player sensible --out "$$BUILD/study"
