@@ -9,7 +9,8 @@
 # PageUp, PageDown and the four arrows) and BAR (the bar's controls, as
 # markup, a line each); and, when it wants them, FITS_PHONE (the picture
 # fills a phone's whole screen, notch and all, on black), PRELOAD_NOTE (a
-# comment on the preloads) and MODE (the page's data-mode).
+# comment on the preloads), MODE (the page's data-mode) and STAGE (markup of
+# its own over the picture).
 include(${PAGE})
 
 # The key bar: a button for each key, an arrow drawn as one and named.
@@ -50,6 +51,7 @@ endif()
 # The markup's own last line end is the template's.
 string(REGEX REPLACE "\n$" "" KEYS "${KEYS}")
 string(REGEX REPLACE "\n$" "" BAR "${BAR}")
+string(REGEX REPLACE "\n$" "" STAGE "${STAGE}")
 file(READ ${TEMPLATE} template)
 string(CONFIGURE "${template}" page @ONLY)
 # A line left empty is one this page does without.

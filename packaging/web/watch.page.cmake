@@ -8,8 +8,13 @@ set(SCREEN_LABEL "Ostmere, replayed")
 set(FITS_PHONE ON)
 set(MODE watch)
 set(KEYS Escape)
+# Until a recording is chosen, the picture's place asks for one.
+set(STAGE [[
+  <div id="choose"><p>Watch a session of Ostmere as it was played: a recording made on the desktop
+    (ostmere --record, compressed or not), or one downloaded from this site's game.</p>
+    <button id="watch" type="button">Choose a recording...</button></div>
+]])
 set(BAR [[
-  <button id="watch" type="button">Choose a recording...</button>
   <input id="watch-file" type="file" accept=".rec,.gz,.txt,application/gzip,text/plain" hidden>
   <button id="fullscreen" type="button" title="Alt+Enter">Full screen</button>
   <button id="exact" type="button" title="Alt+P" aria-pressed="false">Exact pixels</button>
