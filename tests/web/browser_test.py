@@ -549,6 +549,35 @@ def replay_a_load_of_an_opened_save(server, native):
         browser.close()
 
 
+def tell_a_save_the_browser_did_not_keep(server):
+    """IndexedDB failing under a Save (here its database closed, as when the site's data is cleared): the page
+    says the save was not kept, and a reload still asks before the weeks are lost."""
+    browser = Browser()
+    try:
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        start = page.wait_picture(lambda p: differing(p, page.pixels(), MENU_PANEL) == 0, "the map")
+        page.click_until(50, 102, lambda p: differing(p, start) > 5000, "the status screen")
+        console = "document.getElementById('console').textContent"
+        browser.evaluate("Module.unsaved = true")  # as after a week played
+        page.click(420, 328)  # Save
+        browser.wait_for("!Module.unsaved || null", timeout=10, what="the Save kept in the browser")
+        check(browser.evaluate(console) == "", "a Save the browser keeps counts as saved, and nothing is said")
+        browser.evaluate("Object.values(IDBFS.dbs).forEach(db => db.close()); Module.unsaved = true")
+        page.click(420, 328)  # Save again
+        said = browser.wait_for(f"{console}.includes('could not be kept') && {console}", timeout=10,
+                                what="the page's word on the Save not kept")
+        check(browser.evaluate("Module.unsaved") is True,
+              f"a Save the browser fails to keep is said (\"{said.strip()}\") and does not count as saved")
+        since = len(browser.events)
+        browser.evaluate("setTimeout(() => location.reload(), 0)")
+        dialog = browser.wait_event("Page.javascriptDialogOpening", since, timeout=10)
+        browser.call("Page.handleJavaScriptDialog", accept=False)
+        check(dialog["params"]["type"] == "beforeunload", "after a Save not kept a reload still asks first")
+    finally:
+        browser.close()
+
+
 KEPT_RECORDINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "recordings")
 
 
@@ -761,6 +790,7 @@ def main():
         build_a_well_by_touch(server, args.native, args.screenshots)
         watch_desktop_recordings(server, args.native, args.screenshots)
         replay_a_load_of_an_opened_save(server, args.native)
+        tell_a_save_the_browser_did_not_keep(server)
         tell_a_failed_load(server)
         play_offline(args.site, desktop)
         refuse_without_webassembly(server)
