@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` as a player runs it, under umask 077:
 # - a prefix with a semicolon, which CMake cannot hold, is refused in one
-#   line before anything is built or written;
+#   line before anything is built or written, and one with a bracket
+#   without its pair before anything is written;
 # - a prefix with a space installs exactly there;
 # - another program's files where the install would write (a bin/kestrin of
 #   its own, and a copy of the game with the very time of the built one, which
@@ -36,6 +37,12 @@ timeout 60 env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source" install 
 [ "$status" != 0 ] && [ "$status" != 124 ] || fail "a prefix with ';' was not refused (status $status): $(cat "$work/log")"
 [ "$(grep -c . "$work/log")" = 1 ] && grep -q '";"' "$work/log" || fail "the refusal is not one line naming the ';': $(cat "$work/log")"
 [ ! -e "$work/semi;x" ] && [ ! -e "$work/semi" ] || fail "a refused prefix was made"
+# A bracket without its pair, which would run the record's paths together: refused, nothing made.
+for odd in "$work/odd[1/games" "$work/odd]1/games"; do
+    install PREFIX="$odd" && fail "the prefix $odd was taken"
+    grep -q 'without its pair' "$work/log" || fail "the refusal of $odd does not say why: $(cat "$work/log")"
+    [ -z "$(find "$work" -maxdepth 1 -name 'odd*')" ] || fail "a refused prefix was made: $(find "$work" -name 'odd*')"
+done
 
 # 2. Another program's files stand where the install writes.
 prefix="$work/opt/my games"
