@@ -70,7 +70,10 @@ public:
     std::vector<KeptFile> kept() const { return game_folder_files(GamePlace{game().string(), {}}); }
     // A recording of a session that saves once, made on first use.
     fs::path recording() {
-        if (recording_.empty()) recording_ = record_a_saving_session();
+        if (recording_.empty()) {
+            recording_ = record_a_saving_session();
+            recorded_ = read_all(recording_);
+        }
         return recording_;
     }
 
@@ -83,7 +86,8 @@ public:
         if (fs::exists(root_ / "linked.txt") && read_all(root_ / "linked.txt") != kKept) {
             lost.push_back("the linked file");
         }
-        if (!recording_.empty() && target != recording_.string() && !fs::is_regular_file(recording_)) {
+        if (!recording_.empty() && target != recording_.string() &&
+            (!fs::is_regular_file(recording_) || read_all(recording_) != recorded_)) {
             lost.push_back("the recording");
         }
         std::error_code error;
@@ -100,6 +104,7 @@ private:
 
     fs::path root_;
     fs::path recording_;
+    std::string recorded_;  // the recording's bytes as it was made
 };
 
 // A program that saves a new colony in its folder and ends: enough for a
@@ -264,6 +269,28 @@ const Target kTargets[] = {
      "it is the game's data pack", true},
     {"the input file itself", [](Scene& s) { return s.recording().string(); }, "it is the recording being replayed",
      false, true},
+    // The replay reads the recording through a link: the file linked is the recording.
+    {"the file the replayed recording links to",
+     [](Scene& s) {
+         fs::rename(s.recording(), s.root() / "real.rec");
+         fs::create_symlink("real.rec", s.recording());
+         return (s.root() / "real.rec").string();
+     },
+     "it is the recording being replayed", false, true},
+    {"another name of the replayed recording (a hard link)",
+     [](Scene& s) {
+         fs::create_hard_link(s.recording(), s.root() / "hard.rec");
+         return (s.root() / "hard.rec").string();
+     },
+     "it is the recording being replayed", false, true},
+    // The game folder's saved game is a link to a file kept elsewhere.
+    {"the file the game's saved game links to",
+     [](Scene& s) {
+         fs::rename(s.game() / "OSTMERE.SAV", s.root() / "kept.sav");
+         fs::create_symlink(s.root() / "kept.sav", s.game() / "OSTMERE.SAV");
+         return (s.root() / "kept.sav").string();
+     },
+     "it is the game's saved game", true},
     {"a file under a file-size limit",
      [](Scene& s) {
          put(s.root() / "old", kKept);
@@ -309,9 +336,9 @@ TEST(HostileTargets, EveryWriterWritesOrRefusesWithItsReasonAndLosesNothing) {
             if ((target.game_file && !writer.guards_game_files) || (target.input && !writer.has_input)) continue;
             SCOPED_TRACE(std::string(writer.name) + " to " + target.name);
             Scene scene;
+            if (writer.has_input) scene.recording();
             const std::string path = target.make(scene);
             if (path.empty()) continue;  // not to be made here (a read-only folder without the means)
-            if (writer.has_input) scene.recording();
             const std::string before = fs::is_regular_file(path) ? read_all(path) : std::string();
             std::string said;
             if (target.size_limit) {
