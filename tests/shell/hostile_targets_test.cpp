@@ -388,3 +388,34 @@ TEST(HostileTargets, ARecordingWhoseFolderGoesMidwayIsNotAllOfIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recording whose first part cannot be put under its name is refused
+// before the program runs, not played and then thrown away.
+TEST(HostileTargets, ARecordingThatCannotBeginIsRefusedBeforeTheProgramRuns) {
+    if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+    Scene scene;
+    const std::string target = (scene.root() / "session.rec").string();
+    bool ran = false;
+    SessionProgram program = saving_program();
+    program.run = [&] {
+        ran = true;
+        return 0;
+    };
+    const fs::path earlier = fs::current_path();
+    fs::current_path(scene.game());
+    HeadlessBackend backend;
+    std::string said;
+    {
+        const SizeLimit limit(kSizeLimit);  // below the recording's first part
+        said = said_unless_zero([&] { return run_recorded(program, backend, target, scene.kept()); });
+    }
+    fs::current_path(earlier);
+    EXPECT_FALSE(ran) << "the program ran";
+    EXPECT_NE(said.find("ostmere: cannot record to " + target + ": File too large"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(scene.lost(target), std::vector<std::string>{});
+}
+
+}  // namespace
