@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/held_signals.h"
+#include "files/outside_text.h"
 #include "files/streamed_file.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
@@ -38,8 +39,8 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
                 refused = file.publish();
             }
             if (!refused.empty()) {
-                std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(), path.c_str(),
-                             refused.c_str());
+                std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(),
+                             printable(path).c_str(), refused.c_str());
                 return 1;
             }
         }
@@ -54,7 +55,8 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     const std::string figures = program.figures();
     const std::string played = program.plays_weeks ? played_weeks(weeks) + " " : std::string();
     const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
-    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(), path.c_str(),
-                short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());
+    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(),
+                printable(path).c_str(), short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ",
+                figures.c_str());
     return why.empty() ? status : (status != 0 ? status : 1);
 }

@@ -121,8 +121,9 @@ SessionProgram saving_program() {
 }
 
 // Runs `step` with standard output and error caught in a pipe (a file
-// would meet the file-size limit too): "" when it gave 0, otherwise all it said.
-std::string said_unless_zero(const std::function<int()>& step) {
+// would meet the file-size limit too): all it said, and its status.
+std::string said_by(const std::function<int()>& step, int& status) {
+    status = -1;
     int ends[2];
     if (::pipe(ends) != 0) return "no pipe";
     std::fflush(stdout);
@@ -132,7 +133,7 @@ std::string said_unless_zero(const std::function<int()>& step) {
     ::dup2(ends[1], STDOUT_FILENO);
     ::dup2(ends[1], STDERR_FILENO);
     ::close(ends[1]);
-    const int status = step();
+    status = step();
     std::fflush(stdout);
     std::fflush(stderr);
     ::dup2(out, STDOUT_FILENO);
@@ -144,6 +145,13 @@ std::string said_unless_zero(const std::function<int()>& step) {
     // Everything a writer says fits the pipe many times over.
     for (ssize_t got; (got = ::read(ends[0], part, sizeof part)) > 0;) said.append(part, static_cast<std::size_t>(got));
     ::close(ends[0]);
+    return said;
+}
+
+// said_by: "" when it gave 0, otherwise all it said.
+std::string said_unless_zero(const std::function<int()>& step) {
+    int status = 0;
+    const std::string said = said_by(step, status);
     return status == 0 ? std::string() : said.empty() ? "status " + std::to_string(status) : said;
 }
 
@@ -416,6 +424,44 @@ TEST(HostileTargets, ARecordingThatCannotBeginIsRefusedBeforeTheProgramRuns) {
     EXPECT_NE(said.find("ostmere: cannot record to " + target + ": File too large"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(scene.lost(target), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A recording's name the player typed reaches the terminal escaped, so an
+// escape sequence in it cannot retitle or clear the terminal.
+TEST(HostileTargets, ARecordingsNameIsShownEscaped) {
+    if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+    const std::string retitles = "\x1b]0;owned\x07";
+    const std::string shown = "\\x1b]0;owned\\x07";
+    struct Case {
+        const char* name;
+        std::string target;  // inside the scene
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"recorded", retitles + ".rec", 0, "recorded to "},
+        {"refused", retitles + "/session.rec", 1, "cannot record to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        const std::string target = (scene.root() / c.target).string();
+        const fs::path earlier = fs::current_path();
+        fs::current_path(scene.game());
+        HeadlessBackend backend;
+        int status = 0;
+        const std::string said =
+            said_by([&] { return run_recorded(saving_program(), backend, target, scene.kept()); }, status);
+        fs::current_path(earlier);
+        EXPECT_EQ(status, c.status) << said;
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+        const std::string escaped = scene.root().string() + "/" + shown + c.target.substr(retitles.size());
+        EXPECT_NE(said.find(c.said + escaped), std::string::npos) << said;
+    }
 }
 
 }  // namespace
