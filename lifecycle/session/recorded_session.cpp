@@ -40,7 +40,7 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
             }
             if (!refused.empty()) {
                 std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(),
-                             printable(path).c_str(), refused.c_str());
+                             printable_path(path).c_str(), refused.c_str());
                 return 1;
             }
         }
@@ -56,7 +56,7 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     const std::string played = program.plays_weeks ? played_weeks(weeks) + " " : std::string();
     const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
     std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(),
-                printable(path).c_str(), short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ",
+                printable_path(path).c_str(), short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ",
                 figures.c_str());
     return why.empty() ? status : (status != 0 ? status : 1);
 }

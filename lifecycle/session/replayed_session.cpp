@@ -91,7 +91,7 @@ std::string replay_summary(const SessionProgram& program, const ReplayRun& run, 
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window) {
     const std::string& path = *options.replay;
     // The names are the player's (or a script's): shown escaped, never as the terminal would take them.
-    const std::string shown_path = printable(path);
+    const std::string shown_path = printable_path(path);
     // Read through once before it starts, so a damaged line deep in the
     // recording is refused before any of it is replayed.
     RecordingFileSource source(path);
@@ -110,7 +110,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     const std::vector<KeptFile> kept = kept_from_the_copy(options);
     // Refused before the replay runs, and checked again when the copy is written.
     if (const std::string no = save_to.empty() ? std::string() : refuse_target(save_to, kept); !no.empty()) {
-        return say(program.name, "cannot copy the saved game to " + printable(save_to) + ": " + no);
+        return say(program.name, "cannot copy the saved game to " + printable_path(save_to) + ": " + no);
     }
 
     ScratchFolder scratch;
@@ -141,7 +141,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
                                     ? "the session left no saved game"
                                     : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
         if (!why.empty()) {
-            status = say(program.name, "cannot copy the saved game to " + printable(save_to) + ": " + why);
+            status = say(program.name, "cannot copy the saved game to " + printable_path(save_to) + ": " + why);
         }
     }
     std::printf("%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(),

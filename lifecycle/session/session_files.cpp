@@ -58,7 +58,7 @@ std::string refusal(const ReplayHeader& header, std::string_view program, const 
     if (std::string no = program_refusal(header, program); !no.empty()) return no;
     const auto here = pack_checksum(pack);
     if (!here) {
-        return "there is no data pack " + printable(pack) + (pack == kDataPackFile ? " in this folder" : "") +
+        return "there is no data pack " + printable_path(pack) + (pack == kDataPackFile ? " in this folder" : "") +
                " to replay it with";
     }
     return pack_refusal(header, *here);
