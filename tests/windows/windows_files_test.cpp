@@ -8,11 +8,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "files/streamed_file.h"
 #include "tests/windows/windows_folder.h"
 
 namespace {
@@ -136,6 +138,25 @@ TEST(WindowsWriter, AStagedFileLeftUncommittedIsGoneOnceDiscarded) {
     EXPECT_EQ(names_in(folder.path())[0].size(), std::string("OSTMERE.SAV.OSTMERE-TMP-abcdef").size());
     discard_staged(staged);
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+}
+
+// A recording is written as it goes: begun under a fresh name, renamed over
+// its target while still open, and at its end known as the file under the
+// target's name (an earlier file there too).
+TEST(WindowsStreamedFile, RenamedOverItsTargetItIsStillTheFileThereAtItsEnd) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a file there before" : "nothing there before");
+        WindowsFolder folder;
+        if (earlier) write_bytes(folder.path() / "session.rec", "the earlier bytes");
+        StreamedFile file;
+        ASSERT_EQ(file.open("session.rec", 0644), "");
+        std::fputs("the first part", file.stream());
+        ASSERT_EQ(file.publish(), "");
+        std::fputs(", the rest", file.stream());
+        EXPECT_EQ(file.close(), "");
+        EXPECT_EQ(read_bytes(folder.path() / "session.rec"), "the first part, the rest");
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"session.rec"});
+    }
 }
 
 struct ReadCase {
