@@ -17,6 +17,7 @@
 #include "lifecycle/session/replay_run.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
+#include "options/utf8_path.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     if (const std::string no = refusal(header, program.name, options.pack); !no.empty()) {
         return say(program.name, "the recording '" + shown_path + "' cannot be replayed here: " + no);
     }
-    const std::string save_to =
-        options.saved_game_to ? std::filesystem::absolute(*options.saved_game_to).string() : std::string();
+    const std::string save_to = options.saved_game_to
+                                    ? utf8_from_path(std::filesystem::absolute(path_from_utf8(*options.saved_game_to)))
+                                    : std::string();
     const std::vector<KeptFile> kept = kept_from_the_copy(options);
     // Refused before the replay runs, and checked again when the copy is written.
     if (const std::string no = save_to.empty() ? std::string() : refuse_target(save_to, kept); !no.empty()) {
@@ -117,10 +119,10 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
     if (!scratch.made()) return say(program.name, "cannot make a folder to replay in");
     const FileRead pack = read_regular_file(options.pack, kMaxDataPackBytes);
     std::string put =
-        pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode) : pack.error;
+        pack.ok() ? replace_file(utf8_from_path(scratch.path() / kDataPackFile), pack.bytes, kFileMode) : pack.error;
     if (!put.empty()) return say(program.name, "cannot copy the data pack to replay with: " + put);
     if (header.has_start_save) {
-        put = replace_file((scratch.path() / kSavedGameFile).string(), header.start_save, kFileMode);
+        put = replace_file(utf8_from_path(scratch.path() / kSavedGameFile), header.start_save, kFileMode);
         if (!put.empty()) return say(program.name, "cannot write the saved game the session started with: " + put);
     }
 
@@ -136,7 +138,7 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         status = kReplayFailed;
     }
     if (!save_to.empty()) {
-        const FileRead saved = read_regular_file((scratch.path() / kSavedGameFile).string(), kMaxSavedGameBytes);
+        const FileRead saved = read_regular_file(utf8_from_path(scratch.path() / kSavedGameFile), kMaxSavedGameBytes);
         const std::string why = saved.missing
                                     ? "the session left no saved game"
                                     : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);

@@ -14,8 +14,8 @@
 #define OSTMERE_VERSION "unknown"
 #endif
 
-std::optional<std::string> pack_checksum(const std::filesystem::path& path) {
-    const FileRead pack = read_regular_file(path.string(), kMaxDataPackBytes);
+std::optional<std::string> pack_checksum(const std::string& path) {
+    const FileRead pack = read_regular_file(path, kMaxDataPackBytes);
     if (!pack.ok()) return std::nullopt;
     return hex64(fnv1a_64(pack.bytes));
 }
