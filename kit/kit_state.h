@@ -65,7 +65,9 @@ struct MouseState {
     bool moved = false;     // the pointer moved since the last presented frame
     int held = 0;           // buttons down now, bit 0 left, bit 1 right
     int pressed_latch = 0;  // buttons pressed since the last status read
-    int wheel = 0;          // notches turned since the last wheel read, positive up
+    int press_x = x;        // where the latest of them was pressed
+    int press_y = y;
+    int wheel = 0;  // notches turned since the last wheel read, positive up
     int range_x1 = 0, range_y1 = 0, range_x2 = kScreenWidth - 1, range_y2 = kScreenHeight - 1;
 };
 

@@ -36,6 +36,8 @@ void apply_mouse_event(const KitEvent& event) {
     if (event.type == KitEvent::Type::MouseDown) {
         m.held |= bit;
         m.pressed_latch |= bit;
+        m.press_x = m.x;
+        m.press_y = m.y;
     } else if (event.type == KitEvent::Type::MouseUp) {
         m.held &= ~bit;
     }
@@ -84,8 +86,12 @@ KitMouse kit_mouse_status() {
     pump_events();
     MouseState& m = s.mouse;
     KitMouse result;
-    result.x = static_cast<std::int16_t>(m.x);
-    result.y = static_cast<std::int16_t>(m.y);
+    // A click already over (pressed and released since the last read) is
+    // reported where it was pressed, as the mouse driver's press record
+    // keeps it: a move after it must not carry it onto something else.
+    const bool click_over = m.handling && (m.pressed_latch & ~m.held) != 0;
+    result.x = static_cast<std::int16_t>(click_over ? m.press_x : m.x);
+    result.y = static_cast<std::int16_t>(click_over ? m.press_y : m.y);
     result.buttons = static_cast<std::int16_t>(m.handling ? (m.held | m.pressed_latch) : 0);
     m.pressed_latch = 0;
     return result;

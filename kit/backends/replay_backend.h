@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "files/outside_text.h"
 #include "kit/backend.h"
 #include "kit/backends/replay_reader.h"
 
@@ -76,7 +77,10 @@ public:
         return take(ReplayKind::Terminal, "whether there is a terminal").number != 0;
     }
     void console_wait_key() override { take(ReplayKind::KeyWaitEnded, "a key in text mode"); }
-    std::string display_failure() override { return take(ReplayKind::DisplayFailure, "why there is no display").text; }
+    // The recording's words, shown escaped as every outside text is.
+    std::string display_failure() override {
+        return printable(take(ReplayKind::DisplayFailure, "why there is no display").text);
+    }
     void console_print_error_line(std::string_view line) override;
     bool show_message_box(std::string_view title, std::string_view text) override;
     void mark(std::string_view note) override;

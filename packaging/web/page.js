@@ -157,6 +157,12 @@
     touch = null;
   });
 
+  // The stage shrinks or grows when a line appears under the picture or the
+  // key bar wraps: the picture is laid out again, so none of it is cut off.
+  if (window.ResizeObserver) {
+    new ResizeObserver(function () { window.dispatchEvent(new Event('resize')); }).observe(stage);
+  }
+
   // The keys no screen has a button for, under the picture on touch screens only.
   var keys = document.getElementById('keys');
   function showKeys() {

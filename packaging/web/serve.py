@@ -3,7 +3,9 @@
 """Serves the site folder as a static host would: gzip-compressed to a browser
 that takes it (each file compressed once, on first asking), the WebAssembly
 type for .wasm, on 127.0.0.1 unless another address is given (0.0.0.0: every
-network the machine is on, to try the page on a phone nearby)."""
+network the machine is on, to try the page on a phone nearby). With
+--max-age, browsers may keep each file that long without asking again, as
+many hosts let them (the service worker's own script excepted, as hosts do)."""
 
 import argparse
 import functools
@@ -20,9 +22,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
                       ".data": "application/octet-stream"}
 
-    def __init__(self, *args, cache, **kwargs):
+    def __init__(self, *args, cache, max_age, **kwargs):
         self.cache = cache
+        self.max_age = max_age
         super().__init__(*args, **kwargs)
+
+    def end_headers(self):
+        if self.max_age and not self.path.split("?")[0].endswith("service-worker.js"):
+            self.send_header("Cache-Control", f"max-age={self.max_age}")
+        super().end_headers()
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -52,8 +60,9 @@ def main():
     parser.add_argument("--directory", required=True)
     parser.add_argument("--bind", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8640)
+    parser.add_argument("--max-age", type=int, default=0, help="seconds a browser may keep a file unasked")
     args = parser.parse_args()
-    handler = functools.partial(Handler, directory=args.directory, cache={})
+    handler = functools.partial(Handler, directory=args.directory, cache={}, max_age=args.max_age)
     with http.server.ThreadingHTTPServer((args.bind, args.port), handler) as server:
         server.serve_forever()
 

@@ -46,6 +46,41 @@ TEST_F(Mouse, QuickClickIsReportedOnceAsHeld) {
     EXPECT_EQ(kit_mouse_status().buttons, 0);
 }
 
+// A quick click between two reads, then the pointer moved on: the click is
+// where it was pressed (a menu button), not where the pointer went (the map).
+// A button still held reports where the pointer is now, as a drag does.
+TEST_F(Mouse, AClickIsReportedWhereItWasPressed) {
+    struct Case {
+        const char* what;
+        bool released;
+        int x, y;  // what the read reports
+    };
+    const Case cases[] = {
+        {"clicked, then moved", true, 10, 20},
+        {"pressed, then moved with the button held", false, 300, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kit_mouse_status();
+        backend.move_mouse(backend.now() + 0.01, 10, 20);
+        backend.press_mouse(backend.now() + 0.02, 10, 20, 0);
+        if (c.released) backend.release_mouse(backend.now() + 0.04, 10, 20, 0);
+        backend.move_mouse(backend.now() + 0.06, 300, 400);
+        kit_wait_retrace(10);
+        const KitMouse m = kit_mouse_status();
+        EXPECT_EQ(m.buttons, 1);
+        EXPECT_EQ(m.x, c.x);
+        EXPECT_EQ(m.y, c.y);
+        // The next read is where the pointer is.
+        if (!c.released) backend.release_mouse(backend.now() + 0.01, 300, 400, 0);
+        kit_wait_retrace(10);
+        const KitMouse after = kit_mouse_status();
+        EXPECT_EQ(after.buttons, 0);
+        EXPECT_EQ(after.x, 300);
+        EXPECT_EQ(after.y, 400);
+    }
+}
+
 TEST_F(Mouse, HeldButtonsAreReportedUntilReleased) {
     backend.press_mouse(0, 10, 10, 1);  // right
     EXPECT_EQ(kit_mouse_status().buttons, 2);

@@ -326,4 +326,37 @@ TEST_F(HostileInputs, ARecordingsOwnWordsInARefusalAreEscaped) {
     EXPECT_NE(run.said.find("recorded by ostmere 0.1\\x1b]0;owned\\x07, this is"), std::string::npos) << run.said;
 }
 
+// Why no display could be opened is a recorded line too: its replay shows it
+// escaped, wherever it is printed (the console, standard error).
+TEST_F(HostileInputs, ARecordedDisplayFailureIsShownEscaped) {
+    const fs::path scratch = folder_ / "no-display";
+    fs::remove_all(scratch);
+    fs::create_directory(scratch);
+    const ChildRun recorded = in_child(scratch, [&] {
+        fs::copy_file(OSTMERE_PACK, kDataPackFile);
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        return exec_program({OSTMERE_GAME, "--record", "no-display.rec"});
+    });
+    std::string text;
+    gzFile in = gzopen((scratch / "no-display.rec").c_str(), "rb");
+    ASSERT_NE(in, nullptr) << recorded.said;
+    char piece[4096];
+    for (int got; (got = gzread(in, piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+    gzclose(in);
+    const std::size_t line = text.find("\nf ");
+    ASSERT_NE(line, std::string::npos) << text;
+    text.replace(line + 3, text.find('\n', line + 1) - line - 3, "gone\x1b]0;owned\x07\x1b[2J");
+    write_bytes(scratch / "retitles.txt", text);
+    // Watched with --window, the replay prints the program's console (there is no display to show it in).
+    const ChildRun run = in_child(scratch, [&] {
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        return exec_program({OSTMERE_GAME, "--replay", "retitles.txt", "--window"});
+    });
+    EXPECT_EQ(run.said.find('\x1b'), std::string::npos) << run.said;
+    EXPECT_NE(run.said.find("gone\\x1b]0;owned\\x07\\x1b[2J"), std::string::npos) << run.said;
+}
+
 }  // namespace

@@ -7,7 +7,8 @@ after a reload, Status, Load gives back the saved colony; the help page opens
 History and Down scrolls it. Screenshots go to the screenshots folder.
 The picture fills screens of every shape (a table of sizes), fitted and in
 exact pixels, and clicks and taps land where they are shown; a phone player
-builds a Well by taps and inspects it by a long press; a wrong file is refused
+builds a Well by taps, inspects it by a long press and plays the whole first
+year by taps alone, every woman living into the second; a wrong file is refused
 in words with the saved game kept; a reload asks first while weeks are
 unsaved; Tab leaves the picture; the drawn pointer hides when the real one
 leaves; a file that does not arrive is said, with Try again; the page reloads
@@ -31,6 +32,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, free_port  # noqa: E402
+from touch_year import live_the_first_year, touch_button  # noqa: E402
 
 WIDTH, HEIGHT = 640, 480
 TIME_LIMIT_SECONDS = 240
@@ -427,6 +429,14 @@ def fit_every_screen(server, desktop, screenshots):
                   f" pixels, the first button answers {'a tap' if touch else 'a click'} through it, the key bar"
                   f" {'shows' if keys else 'does not'}")
             browser.screenshot(os.path.join(screenshots, f"web-{width}x{height}.png"))
+        # A line appearing under the picture takes room from it: laid out again, none of it is cut off.
+        browser.emulate(1280, 800)
+        before = browser.wait_for(FILLED % 1280, timeout=10, what="the picture to fill 1280x800")
+        browser.evaluate("Module.note('A line under the picture.')")
+        after = browser.wait_for(f"(b => b && b[1] < {before[1]} && b)({FILLED % 1280})", timeout=5,
+                                 what="the picture laid out again above the line")
+        check(True, f"a line under the picture shrinks it from {before[1]:.0f} to {after[1]:.0f} CSS pixels high")
+        browser.evaluate("Module.note('')")
         # Exact pixels: a control and a key, remembered by the browser.
         browser.emulate(1920, 1080)
         browser.wait_for(FILLED % 1920, timeout=10, what="the picture to fill 1920x1080")
@@ -465,9 +475,10 @@ def build_a_well_by_touch(server, native, screenshots):
         page.tap(*WELL_TILE, hold=0.8)  # a long press: the right button
         panel = page.wait_picture(lambda p: differing(p, built) > 5000, "the tile's panel")
         browser.screenshot(os.path.join(screenshots, "web-phone-well.png"))
-        page.press("#keys [data-key=Enter]")
+        touch_button(browser, "#keys [data-key=Enter]")
         page.wait_picture(lambda p: differing(p, panel) > 5000, "the panel to close")
         check(differing(placing, built) > 0, "a phone player builds a Well by taps and inspects it by a long press")
+        live_the_first_year(page, check, screenshots)
         page.tap(50, 158)  # Quit
         browser.wait_for("document.body.classList.contains('ended')", timeout=10, what="the end of the run")
         replay_the_page_on_the_desktop(browser, native)
@@ -614,6 +625,64 @@ def play_offline(site, desktop):
         server.close()
 
 
+KEPT_RELEASE = """(async () => {
+    const names = (await caches.keys()).filter(n => n.startsWith('ostmere-'));
+    if (names.length !== 1) return null;
+    const css = await (await caches.open(names[0])).match('page.css');
+    return css ? [names[0], (await css.text()).includes('NEXT RELEASE')] : null;
+})()"""
+
+
+def replace_a_release_whole(site):
+    """On a host that lets the browser keep files for an hour, a new release's
+    worker still keeps the new release's files, and only those."""
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, "site")
+        shutil.copytree(site, copy)
+        port = free_port()
+        host = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), os.pardir, os.pardir,
+                                                              "packaging", "web", "serve.py"),
+                                 "--directory", copy, "--port", str(port), "--max-age", "3600"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        browser = Browser()
+        try:
+            deadline = time.monotonic() + 10
+            while True:
+                try:
+                    urllib.request.urlopen(f"http://127.0.0.1:{port}/index.html", timeout=1).close()
+                    break
+                except OSError:
+                    if time.monotonic() > deadline:
+                        raise Failure("the caching host did not answer")
+                    time.sleep(0.05)
+            browser.navigate(f"http://127.0.0.1:{port}/index.html")
+            browser.wait_for("!!navigator.serviceWorker.controller", timeout=20, what="the first release kept")
+            first = browser.evaluate(KEPT_RELEASE, await_promise=True)
+            # The next release: one file changed, and the worker's cache named anew.
+            with open(os.path.join(copy, "page.css"), "a") as f:
+                f.write("\n/* NEXT RELEASE */\n")
+            worker = os.path.join(copy, "service-worker.js")
+            with open(worker) as f:
+                text = f.read()
+            with open(worker, "w") as f:
+                f.write(text.replace("var CACHE = 'ostmere-", "var CACHE = 'ostmere-next-", 1))
+            browser.reload()
+            deadline = time.monotonic() + 20
+            kept = None
+            while time.monotonic() < deadline:
+                kept = browser.evaluate(KEPT_RELEASE, await_promise=True)
+                if kept and kept[0].startswith("ostmere-next-") and kept[1]:
+                    break
+                time.sleep(0.2)
+            check(first and not first[1] and kept and kept[0].startswith("ostmere-next-") and kept[1],
+                  f"a new release replaces the kept files whole, though the host lets the browser keep the old"
+                  f" ones: {first} then {kept}")
+        finally:
+            browser.close()
+            os.killpg(host.pid, signal.SIGTERM)
+            host.wait(timeout=10)
+
+
 def check_ended(page, label):
     shown = page.b.wait_for("!document.getElementById('ended').hidden && document.body.classList.contains('ended')"
                             " && document.getElementById('again').textContent", timeout=10, what="the end of the run")
@@ -705,6 +774,7 @@ def main():
         watch_desktop_recordings(server, args.native, args.screenshots)
         tell_a_failed_load(server)
         play_offline(args.site, desktop)
+        replace_a_release_whole(args.site)
         refuse_without_webassembly(server)
         name_a_missing_file(args.site)
     except (Failure, TimeoutError) as failure:
