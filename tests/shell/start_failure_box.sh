@@ -27,11 +27,21 @@ trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 box_of() { xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p" | tail -n 1; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 box_shown() { box=$(box_of "$title"); [ -n "$box" ]; }
+no_box() { [ -z "$(box_of "$title")" ]; }
+# Return on the box, as the player presses it (its OK button takes Return), until the program has ended.
+box_closed() {
+    ended && return 0
+    box=$(box_of "$title")
+    [ -n "$box" ] && xdotool key --window "$box" Return 2>/dev/null
+    ended
+}
 
 # a_start PROGRAM TITLE FAULT LINE: started in an empty folder, or with no game folder.
 a_start() {
     local program=$1 fault=$3 line=$4 status said_out said_err
     title=$2
+    # A window of that title another test left closing is not taken for the box.
+    until_shown 20 no_box || { echo "a window titled $title stays open"; exit 1; }
     rm -rf "${work:?}"/*
     mkdir "$work/folder"
     cd "$work/folder"
@@ -46,10 +56,7 @@ a_start() {
     until_shown 20 box_shown || { cat "$work/out" "$work/err"; echo "$program $fault: no box titled $title"; exit 1; }
     ended && { echo "$program $fault: it ended with its box open"; exit 1; }
     import -window root "$shots/start-failure-$program-$fault.png"
-    # The box's OK button, as the player clicks it: centred at its foot.
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 27)) click 1
-    until_shown 10 ended || { echo "$program $fault: it did not end once its box was closed"; exit 1; }
+    until_shown 10 box_closed || { echo "$program $fault: it did not end once its box was closed"; exit 1; }
     status=0
     wait "$pid" || status=$?
     pid=""
