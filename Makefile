@@ -23,7 +23,7 @@ BUILD_PACKAGES   := cmake make g++ pkg-config libsdl2-dev libx11-dev \
 PACKAGE_PACKAGES := dpkg-dev debhelper git python3 libgtest-dev libgmock-dev \
                     xvfb xauth xdotool x11-utils imagemagick python3-matplotlib
 TEST_PACKAGES    := clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
-                    xvfb xauth xdotool imagemagick x11-utils desktop-file-utils \
+                    xvfb xauth xdotool imagemagick x11-utils xfonts-base desktop-file-utils \
                     appstream lintian python3-matplotlib
 # The release's version: debian/changelog's first entry's, without the revision.
 VERSION := $(shell sed -n '1s/^ostmere .\([0-9.]*\)-.*/\1/p' debian/changelog)

@@ -11,6 +11,7 @@
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
+#include "lifecycle/check_report.h"
 #include "lifecycle/datapack/end_signals.h"
 #include "lifecycle/program_start.h"
 #include "lifecycle/session/session.h"
@@ -57,12 +58,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrin: %s\n", error->c_str());
         return kCommandLineMisuse;
     }
+    // The backend opens nothing until asked; SDL's message box needs no window.
+    SdlBackend backend("Ostmere Help", kestrin_window_icon());
+    kit_use_backend(backend);
     // Only now, the command line answered and every path in it made absolute, is the game folder made.
     if (const std::string why = settle_in_game_folder(std::get<SessionOptions>(session)); !why.empty()) {
-        std::fprintf(stderr, "kestrin: %s\n", why.c_str());
-        return 1;
+        return report_unusable_game_folder(kText.program, "Ostmere Help", why);
     }
-    SdlBackend backend("Ostmere Help", kestrin_window_icon());
     // Nothing thrown may end the viewer unexplained: it ends in text mode with a message.
     try {
         return view(backend, std::get<SessionOptions>(session));

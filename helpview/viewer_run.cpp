@@ -3,7 +3,9 @@
 #include "helpview/viewer_run.h"
 
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "files/outside_text.h"
 #include "helpview/help_buttons.h"
@@ -11,6 +13,7 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_hardware_check.h"
 #include "kit/kit.h"
+#include "lifecycle/check_report.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/datapack/end_signals.h"
 #include "lifecycle/datapack/folder_claim.h"
@@ -21,6 +24,8 @@ using namespace viewer_layout;
 namespace {
 
 constexpr int kMinimumVideoMemoryKb = 1024;
+// As the machine check titles its box, and the window.
+constexpr std::string_view kBoxTitle = "Ostmere Help";
 
 void put_arrow(const ViewerState& viewer, int button, KitConstBuffer arrow) {
     const HelpButton& b = viewer.button_table[button];
@@ -91,7 +96,9 @@ int start_viewer(ViewerState& viewer) {
     viewer.line_count = 0;
     const DataPackResult pack = claim_folder_and_unpack(kDataPackFile);
     if (!pack.ok) {
-        kit_text_print_line("Kestrin cannot start: " + printable(pack.message));
+        // On the text console as ever; started from a launcher, in a message box too.
+        const std::string line = "Kestrin cannot start: " + printable(pack.message);
+        report_where_seen(kBoxTitle, std::span<const std::string>(&line, 1));
         return 1;
     }
     if (!check_viewer_hardware(kMinimumVideoMemoryKb)) return 1;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence of the game program, in its order.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "colony/founders.h"
 #include "colony/island_map.h"
 #include "files/outside_text.h"
 #include "kit/kit.h"
+#include "lifecycle/check_report.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/datapack/end_signals.h"
 #include "lifecycle/datapack/folder_claim.h"
@@ -25,8 +28,11 @@ constexpr HardwareRequirements kGameRequirements{640, 1024, 386, 2, 0};
 // The bottom strip below the pointer's range is the walker's lane.
 constexpr int kPointerBottom = 459;
 
+constexpr std::string_view kBoxTitle = "Ostmere";
+
+// On the text console as ever; started from a launcher, in a message box too.
 int fail_in_text_mode(const std::string& message) {
-    kit_text_print_line(message);
+    report_where_seen(kBoxTitle, std::span<const std::string>(&message, 1));
     return 1;
 }
 

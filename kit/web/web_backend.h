@@ -54,6 +54,9 @@ public:
     bool console_is_terminal() override;
     void console_wait_key() override;
     void console_print_error_line(std::string_view line) override;
+    // The page shows the console's lines where the player looks: a program
+    // that would put them in a message box finds them shown already.
+    bool show_message_box(std::string_view /*title*/, std::string_view /*text*/) override { return true; }
     void show_fast_forward(int times) override;
     // A week has passed: the page asks before a reload loses it, until the next Save.
     void mark(std::string_view note) override;
