@@ -23,6 +23,21 @@ std::string utf8_text(std::wstring_view wide) {
     return utf8;
 }
 
+std::string program_folder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::string() : utf8_text(std::wstring_view(path).substr(0, slash + 1));
+}
+
 std::string windows_reason(unsigned long error_code) {
     wchar_t* text = nullptr;
     const DWORD length = ::FormatMessageW(

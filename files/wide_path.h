@@ -10,6 +10,10 @@
 std::wstring wide_path(std::string_view utf8);
 std::string utf8_text(std::wstring_view wide);
 
+// The folder of the program's own file, as the system names it, with its
+// backslash; "" when it cannot be known.
+std::string program_folder();
+
 // The system's sentence for a Windows error code, without its full stop
 // ("Access is denied"), as strerror gives one on Linux.
 std::string windows_reason(unsigned long error_code);

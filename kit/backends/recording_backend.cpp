@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/backends/recording_backend.h"
 
+#include "files/file_reading.h"
+#include "files/saved_game_name.h"
+
 namespace {
 
 constexpr double kFlushEvery = 0.1;  // seconds
@@ -157,5 +160,13 @@ void RecordingBackend::mark(std::string_view note) {
     inner().mark(note);
     write(replay_text_line(ReplayKind::Mark, note));
     ++marks_;
+    flush();
+}
+
+void RecordingBackend::saved_file_wanted(std::string_view name) {
+    inner().saved_file_wanted(name);
+    // Read as the Load reads it: a file it cannot read is none to it.
+    const FileRead saved = read_regular_file(std::string(name), kMaxSavedGameBytes);
+    write(replay_load_save_line(saved.ok(), saved.bytes));
     flush();
 }

@@ -45,6 +45,10 @@ public:
     std::string display_failure() override;
     bool show_message_box(std::string_view title, std::string_view text) override;
     void mark(std::string_view note) override;
+    // After the real backend has put the saved game in place (the page
+    // copies the browser's in), the bytes the Load will read: the replay has
+    // no other way to know of a file changed from outside the session.
+    void saved_file_wanted(std::string_view name) override;
 
 private:
     void write(const std::string& line);

@@ -2,7 +2,9 @@
 #include "kit/backends/replay_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "files/file_writing.h"
 #include "files/outside_text.h"
 
 namespace {
@@ -27,6 +29,7 @@ const char* kind_words(ReplayKind kind) {
     case ReplayKind::DisplayFailure: return "why there is no display";
     case ReplayKind::MessageBox: return "a message box";
     case ReplayKind::Mark: return "a mark";
+    case ReplayKind::LoadSave: return "the saved game a Load reads";
     case ReplayKind::End: return "the end of the session";
     }
     return "something unknown";
@@ -65,6 +68,10 @@ void ReplayBackend::advance() {
 }
 
 std::string ReplayBackend::where() const { return mark_week_; }
+
+int ReplayBackend::format_version() const {
+    return held_ != nullptr ? held_->header.format_version : reader_->header().format_version;
+}
 
 void ReplayBackend::stop(ReplayStop::Why why, const std::string& message) {
     stopped_ = true;
@@ -217,4 +224,19 @@ void ReplayBackend::mark(std::string_view note) {
     ++marks_;
     last_mark_ = recorded.text;
     mark_week_ = at;
+}
+
+void ReplayBackend::saved_file_wanted(std::string_view name) {
+    if (stopped_ || format_version() < kReplayLoadSaveVersion) return;
+    const ReplayRecord& recorded = take(ReplayKind::LoadSave, "the saved game a Load reads");
+    const std::string file(name);
+    if (recorded.number == 0) {
+        std::remove(file.c_str());
+        return;
+    }
+    constexpr unsigned kFileMode = 0644;
+    if (const std::string why = replace_file(file, recorded.text, kFileMode); !why.empty()) {
+        stop(ReplayStop::Why::Diverged, "the replay cannot put the saved game a Load read after " + where() +
+                                            " in place (line " + std::to_string(recorded.line) + "): " + why);
+    }
 }

@@ -84,6 +84,10 @@ public:
     void console_print_error_line(std::string_view line) override;
     bool show_message_box(std::string_view title, std::string_view text) override;
     void mark(std::string_view note) override;
+    // Puts the saved game the recorded Load read in place (or removes it when
+    // it found none), from version 3 on; a recording of an older version has
+    // none, and its Loads read what the replay itself left there.
+    void saved_file_wanted(std::string_view name) override;
     void show_fast_forward(int times) override {
         if (shown_ != nullptr) shown_->show_fast_forward(times);
     }
@@ -92,6 +96,7 @@ private:
     // The next record, null after the last; stops the replay at a line that is none.
     const ReplayRecord* peek();
     void advance();
+    int format_version() const;
     // The next record, which must be of this kind; stops the replay otherwise.
     const ReplayRecord& take(ReplayKind kind, const char* what);
     [[noreturn]] void stop(ReplayStop::Why why, const std::string& message);

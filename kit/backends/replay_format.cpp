@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "files/outside_text.h"
+#include "files/saved_game_name.h"
 #include "numbers/real_chars.h"
 
 namespace {
@@ -68,6 +69,17 @@ std::optional<std::string> from_hex(std::string_view text) {
         const int low = hex_value(text[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         out += static_cast<char>(high * 16 + low);
+    }
+    return out;
+}
+
+std::string to_hex(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        out += kHexDigits[byte >> 4];
+        out += kHexDigits[byte & 15];
     }
     return out;
 }
@@ -219,6 +231,17 @@ std::variant<ReplayRecord, std::string> record_from(std::string_view line) {
         record.event.wheel = static_cast<int>(*notches);
         return record;
     }
+    case 'L': {
+        if (!count_is(1)) return bad("a saved game for a Load without its one value");
+        record.kind = ReplayKind::LoadSave;
+        if (w[1] == "none") return record;
+        auto bytes = from_hex(w[1]);
+        if (!bytes || bytes->empty()) return bad("a saved game for a Load that is not hex digits");
+        if (bytes->size() > kMaxSavedGameBytes) return bad("a saved game for a Load larger than any");
+        record.number = 1;
+        record.text = std::move(*bytes);
+        return record;
+    }
     default: return bad("an unknown record");
     }
 }
@@ -245,19 +268,14 @@ std::string replay_header_text(const ReplayHeader& header) {
     std::string text = std::string(kReplayMagic) + " " + std::to_string(kReplayFormatVersion) + "\n";
     text += "program " + header.program + " " + header.program_version + "\n";
     text += "pack " + header.pack_checksum + "\n";
-    if (header.has_start_save) {
-        text += "save ";
-        for (const char ch : header.start_save) {
-            const auto byte = static_cast<unsigned char>(ch);
-            text += kHexDigits[byte >> 4];
-            text += kHexDigits[byte & 15];
-        }
-        text += "\n";
-    } else {
-        text += "save none\n";
-    }
+    text += "save " + (header.has_start_save ? to_hex(header.start_save) : std::string("none")) + "\n";
     text += "start\n";
     return text;
+}
+
+std::string replay_load_save_line(bool has_file, std::string_view bytes) {
+    return std::string(1, static_cast<char>(ReplayKind::LoadSave)) + " " +
+           (has_file && !bytes.empty() ? to_hex(bytes) : std::string("none")) + "\n";
 }
 
 std::string replay_clock_line(ReplayKind kind, double seconds) {
@@ -316,10 +334,12 @@ std::string read_replay_header_line(int line_number, std::string_view line, Repl
         const std::string magic = std::string(kReplayMagic) + " ";
         if (!line.starts_with(magic)) return "not a recording";
         const std::string_view field = line.substr(magic.size());
-        if (!whole(field, kOldestReplayFormatVersion, kReplayFormatVersion)) {
+        const auto version = whole(field, kOldestReplayFormatVersion, kReplayFormatVersion);
+        if (!version) {
             return "a recording of another format version ('" + printable(field.substr(0, 60)) + "'; this reads " +
                    std::to_string(kOldestReplayFormatVersion) + " to " + std::to_string(kReplayFormatVersion) + ")";
         }
+        header.format_version = static_cast<int>(*version);
         return {};
     }
     case 2: {
@@ -348,7 +368,13 @@ std::string read_replay_header_line(int line_number, std::string_view line, Repl
     }
 }
 
-std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps) {
+std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps,
+                                                           int version) {
+    // Before version 3 a Load's saved game was not recorded: such a line is none of that format's.
+    if (version < kReplayLoadSaveVersion && line.starts_with("L")) {
+        return "an unknown record in '" + escaped(line.substr(0, 60)) + "' (a recording of version " +
+               std::to_string(version) + " has no saved games for a Load)";
+    }
     auto record = line.starts_with("T ") ? clock_step_from(line, steps) : record_from(line);
     if (auto* r = std::get_if<ReplayRecord>(&record); r != nullptr && r->kind == ReplayKind::Clock) {
         steps.last_ns = whole_nanoseconds(r->number);

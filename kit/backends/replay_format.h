@@ -15,17 +15,21 @@
 
 #include "kit/backend.h"
 
-inline constexpr int kReplayFormatVersion = 2;
-// The oldest version still read: version 1 had no clock steps (T lines).
+inline constexpr int kReplayFormatVersion = 3;
+// The oldest version still read: version 1 had no clock steps (T lines),
+// version 2 no saved game for a Load (L lines).
 inline constexpr int kOldestReplayFormatVersion = 1;
+// The first version whose Loads each have the saved game they read.
+inline constexpr int kReplayLoadSaveVersion = 3;
 inline constexpr std::string_view kReplayMagic = "ostmere-replay";
 
 struct ReplayHeader {
-    std::string program;          // "ostmere", "kestrin"
-    std::string program_version;  // "0.1.0"
-    std::string pack_checksum;    // 16 hex digits of the data pack's bytes
-    bool has_start_save = false;  // a saved game lay in the folder at the start
-    std::string start_save;       // its bytes
+    std::string program;                        // "ostmere", "kestrin"
+    std::string program_version;                // "0.1.0"
+    std::string pack_checksum;                  // 16 hex digits of the data pack's bytes
+    bool has_start_save = false;                // a saved game lay in the folder at the start
+    std::string start_save;                     // its bytes
+    int format_version = kReplayFormatVersion;  // as read from the first line
 };
 
 // What one line holds. The letters are the lines' first words.
@@ -45,15 +49,16 @@ enum class ReplayKind : char {
     DisplayFailure = 'f',  // display_failure
     MessageBox = 'b',      // show_message_box
     Mark = '=',            // a mark of how the program stands
+    LoadSave = 'L',        // saved_file_wanted: the saved game as the Load then reads it (version 3 on)
     End = 'x',             // the session ended in order
 };
 
 struct ReplayRecord {
     ReplayKind kind = ReplayKind::NoEvent;
     int line = 0;         // in the file, from 1
-    double number = 0.0;  // Clock, TimeOfDay; 0/1 or a count for the yes/no and count kinds
+    double number = 0.0;  // Clock, TimeOfDay; 0/1 or a count for the yes/no and count kinds; LoadSave: 1 with a file
     KitEvent event;       // Event
-    std::string text;     // DisplayFailure, Mark
+    std::string text;     // DisplayFailure, Mark; LoadSave: the saved game's bytes
 };
 
 // ---- writing: each returns one whole line with its newline ----------------
@@ -72,15 +77,18 @@ std::string replay_event_line(const KitEvent& event);
 std::string replay_value_line(ReplayKind kind, long long value);       // the yes/no and count kinds
 std::string replay_text_line(ReplayKind kind, std::string_view text);  // DisplayFailure, Mark
 std::string replay_bare_line(ReplayKind kind);                         // NoEvent, WaitEnded, KeyWaitEnded, End
+// LoadSave: the saved game's bytes as hex digits, "none" when there is none.
+std::string replay_load_save_line(bool has_file, std::string_view bytes);
 
 // ---- reading ----------------------------------------------------------------
 // One line of the header (lines 1 to 5) into `header`: "" when it is what
 // that line must be, why not otherwise ("no pack checksum").
 std::string read_replay_header_line(int line_number, std::string_view line, ReplayHeader& header);
 
-// One record line (after the header), or why it is none ("an unknown record
-// in 'Z 3'"). `steps` is the last whole clock reading, kept up to date.
-std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps);
+// One record line (after the header) of a recording of format `version`, or
+// why it is none ("an unknown record in 'Z 3'"). `steps` is the last whole
+// clock reading, kept up to date.
+std::variant<ReplayRecord, std::string> read_replay_record(std::string_view line, ReplayClockSteps& steps, int version);
 
 // The note's names and values, in order ("year 1 week 3" -> {year,1},{week,3});
 // empty when it is not name-value pairs.

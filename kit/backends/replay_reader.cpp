@@ -8,6 +8,15 @@ void ReplayReader::refuse(int line, const std::string& why) {
     if (why_.empty()) why_ = "line " + std::to_string(line) + ": " + why;
 }
 
+std::size_t ReplayReader::line_cap(std::string_view piece) const {
+    if (line_ + 1 == 4) return kMaxReplaySaveLineBytes;
+    if (line_ < kHeaderLines || header_.format_version < kReplayLoadSaveVersion) return kMaxReplayLineBytes;
+    // A Load's saved game ("L " and its hex digits), known by the line's first two bytes.
+    std::string start = partial_.substr(0, 2);
+    start += piece.substr(0, 2 - start.size());
+    return start == "L " ? kMaxReplaySaveLineBytes : kMaxReplayLineBytes;
+}
+
 bool ReplayReader::feed(std::string_view piece) {
     if (failed() || finished_) return !failed();
     fed_ += piece.size();
@@ -17,7 +26,7 @@ bool ReplayReader::feed(std::string_view piece) {
     }
     while (!piece.empty() && !failed()) {
         const std::size_t end = piece.find('\n');
-        const std::size_t most = line_ + 1 == 4 ? kMaxReplaySaveLineBytes : kMaxReplayLineBytes;
+        const std::size_t most = line_cap(piece);
         const std::size_t length = partial_.size() + (end == std::string_view::npos ? piece.size() : end);
         if (length > most) {
             refuse(line_ + 1, "a line longer than any recording holds (over " + std::to_string(most) + " bytes)");
@@ -49,7 +58,7 @@ void ReplayReader::take_line(std::string_view line) {
         refuse(line_, "records after the end");
         return;
     }
-    auto read = read_replay_record(line, steps_);
+    auto read = read_replay_record(line, steps_, header_.format_version);
     if (auto* why = std::get_if<std::string>(&read)) {
         refuse(line_, *why);
         return;

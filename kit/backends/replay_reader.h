@@ -21,7 +21,7 @@
 // Far above what any real session comes near, far below what would strain the machine.
 inline constexpr std::size_t kMaxReplayBytes = 256u * 1024 * 1024;                   // the text, unpacked
 inline constexpr std::size_t kMaxReplayLineBytes = 64 * 1024;                        // a record (a mark is ~150)
-inline constexpr std::size_t kMaxReplaySaveLineBytes = 2 * kMaxSavedGameBytes + 16;  // "save " and hex
+inline constexpr std::size_t kMaxReplaySaveLineBytes = 2 * kMaxSavedGameBytes + 16;  // "save " or "L ", and hex
 inline constexpr long long kMaxReplayRecordsPerSecond = 1'000'000;                   // a paced session makes hundreds
 
 class ReplayReader {
@@ -53,6 +53,9 @@ public:
 private:
     static constexpr int kHeaderLines = 5;
     void take_line(std::string_view line);
+    // The longest the line being read may be: a saved game's (the header's
+    // or a Load's) or any other record's. `piece` goes on the line read so far.
+    std::size_t line_cap(std::string_view piece) const;
     void refuse(int line, const std::string& why);
 
     ReplayHeader header_;

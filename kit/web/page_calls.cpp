@@ -124,13 +124,19 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
     FS.mkdir('/saves');
     FS.mount(IDBFS, {}, '/saves');
     // One copy between the folder and IndexedDB at a time, in the order asked:
-    // a chosen file's copy and the game's own Save must not overlap.
+    // a chosen file's copy and the game's own Save must not overlap. Each
+    // gives its own outcome: null, or the error the browser gave (its quota
+    // is spent, the site's data was cleared, the database was closed).
     var last = Promise.resolve();
     Module.syncSaves = function(read_in) {
         last = last.then(function() {
             return new Promise(function(done) {
-                FS.syncfs(
-                    read_in, function() { done(); });
+                try {
+                    FS.syncfs(
+                        read_in, function(error) { done(error || null); });
+                } catch (error) {
+                    done(error || new Error('the copy failed'));
+                }
             });
         });
         return last;
@@ -191,8 +197,12 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
     if (Module.savesReady) Module.savesReady();
 });
 
-// The browser's lasting copy of the saves folder: written out (0) or read in (1).
-EM_ASYNC_JS(void, page_sync_saves_async, (int read_in), { await Module.syncSaves(!!read_in); });
+// The browser's lasting copy of the saves folder: written out (0) or read in
+// (1); 1 when the browser did it, 0 when it failed.
+EM_ASYNC_JS(int, page_sync_saves_async, (int read_in), {
+    var error = await Module.syncSaves(!!read_in);
+    return error ? 0 : 1;
+});
 
 // Gives the page back to the browser for up to `ms` milliseconds (Asyncify
 // unwinds the program meanwhile); the page's next input event ends it early.
@@ -230,5 +240,5 @@ EM_JS(int, page_keys_for_game, (), {
 // The asynchronous pieces under the names the backend calls (Asyncify
 // suspends the program while they run).
 void page_mount_saves(const char* saved_game) { page_mount_saves_async(saved_game); }
-void page_sync_saves(int read_in) { page_sync_saves_async(read_in); }
+int page_sync_saves(int read_in) { return page_sync_saves_async(read_in); }
 void page_sleep(double ms) { page_sleep_async(ms); }

@@ -42,8 +42,9 @@ double page_sound_queued();
 // Module.readSavedGame and Module.writeSavedGame for its two links, and the
 // saved game's name (Module.savedGameName; "" for a program without one).
 void page_mount_saves(const char* saved_game);
-// Writes /saves out to IndexedDB (0) or reads it in (1), and waits for it.
-void page_sync_saves(int read_in);
+// Writes /saves out to IndexedDB (0) or reads it in (1), and waits for it:
+// 1 when the browser did it, 0 when it failed.
+int page_sync_saves(int read_in);
 // Gives the page back to the browser for up to `ms` milliseconds; page_wake
 // (called on the page's next input) ends it early.
 void page_sleep(double ms);

@@ -399,11 +399,11 @@ void WebBackend::saved_file_written(std::string_view name) {
     if (!written.ok()) {
         return;
     }
-    if (!write_whole(kSavesFolder + file, written.bytes)) {
+    // Kept only once the browser has it: otherwise a reload would lose the weeks without asking.
+    if (!write_whole(kSavesFolder + file, written.bytes) || page_sync_saves(0) == 0) {
         console_print_error_line("The saved game could not be kept in this browser.");
         return;
     }
-    page_sync_saves(0);
     page_set_unsaved(0);
 }
 

@@ -21,22 +21,6 @@ constexpr const char* kSavedGameName = kSavedGameFile;
 constexpr const wchar_t* kFolderName = L"\\Ostmere";
 constexpr unsigned kPackMode = 0644;
 
-// The folder of the program's own file, with its backslash.
-std::string program_folder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::string() : utf8_text(std::wstring_view(path).substr(0, slash + 1));
-}
-
 // %LOCALAPPDATA% as the player's environment names it, or the system's own.
 std::wstring local_app_data() {
     const DWORD needed = ::GetEnvironmentVariableW(L"LOCALAPPDATA", nullptr, 0);

@@ -310,7 +310,7 @@
         var file = watchChooser.files[0];
         if (!file || chosen) return;
         chosen = file;
-        document.getElementById('watch').hidden = true;
+        document.getElementById('choose').hidden = true;
         note('Watching ' + file.name + ': Escape stops it.', false);
         canvas.focus();
         resolve(file);
@@ -356,7 +356,6 @@
       });
     };
     Module.watchSaid = function (words, replayed) { note(words, !replayed); };
-    note('Choose a recording of Ostmere to watch (a desktop recording, or one this site offered for download).', false);
   }
 
   // The two large files are fetched here, so the bar can show how far they

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ std::string written(const ReplayRecord& r) {
     case ReplayKind::WaitEnded:
     case ReplayKind::KeyWaitEnded:
     case ReplayKind::End: return replay_bare_line(r.kind);
+    case ReplayKind::LoadSave: return replay_load_save_line(r.number != 0, r.text);
     default: return replay_value_line(r.kind, static_cast<long long>(r.number));
     }
 }
@@ -47,6 +49,12 @@ void ask_for(ReplayBackend& backend, const ReplayRecord& r) {
     case ReplayKind::DisplayFailure: backend.display_failure(); break;
     case ReplayKind::MessageBox: backend.show_message_box("", ""); break;
     case ReplayKind::Mark: backend.mark(r.text); break;
+    case ReplayKind::LoadSave: {
+        // Put in place where no game's saved game lies.
+        static const std::string file = (std::filesystem::temp_directory_path() / "ostmere-fuzz-replay.SAV").string();
+        backend.saved_file_wanted(file);
+        break;
+    }
     case ReplayKind::End: break;
     }
 }

@@ -3,9 +3,12 @@
 // damaged or hostile file is refused naming the line where it went wrong.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -16,6 +19,8 @@
 namespace {
 
 const std::string kHeader = "ostmere-replay 2\nprogram ostmere 0.1.0\npack 0123456789abcdef\nsave none\nstart\n";
+// Version 3: a Load's saved game is recorded (L lines).
+const std::string kHeader3 = "ostmere-replay 3\nprogram ostmere 0.1.0\npack 0123456789abcdef\nsave none\nstart\n";
 
 TEST(ReplayFormat, ValuesReadBackToTheBit) {
     ReplayHeader header{"kestrin", "0.1.0", "fedcba9876543210", true, std::string("A\r\n\0\xff", 5)};
@@ -52,6 +57,94 @@ TEST(ReplayFormat, ValuesReadBackToTheBit) {
     EXPECT_TRUE(replay.ended_in_order);
 }
 
+// A Load's saved game reads back byte for byte, every byte value, and "none"
+// when the Load found none; a recording says which format it is.
+TEST(ReplayFormat, ALoadsSavedGameReadsBack) {
+    std::string bytes;
+    for (unsigned byte = 0; byte <= 0xff; ++byte) bytes += static_cast<char>(byte);
+    const std::string text = replay_header_text({"ostmere", "0.1.0", "0123456789abcdef", false, {}}) + "t 1\n" +
+                             replay_load_save_line(true, bytes) + replay_load_save_line(false, {}) +
+                             replay_load_save_line(true, {}) + replay_bare_line(ReplayKind::End);
+    EXPECT_NE(text.find("\nL none\nL none\n"), std::string::npos) << "an empty file is none, as the Load takes it";
+    const auto read = read_replay(text);
+    ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<std::string>(read);
+    const Replay& replay = std::get<Replay>(read);
+    EXPECT_EQ(replay.header.format_version, 3);
+    ASSERT_EQ(replay.records.size(), 5u);
+    EXPECT_EQ(replay.records[1].kind, ReplayKind::LoadSave);
+    EXPECT_EQ(replay.records[1].number, 1);
+    EXPECT_EQ(replay.records[1].text, bytes);
+    EXPECT_EQ(replay.records[2].kind, ReplayKind::LoadSave);
+    EXPECT_EQ(replay.records[2].number, 0);
+    const auto old = read_replay(kHeader + "x\n");
+    ASSERT_TRUE(std::holds_alternative<Replay>(old));
+    EXPECT_EQ(std::get<Replay>(old).header.format_version, 2);
+}
+
+// A Load's line holds a saved game of up to kMaxSavedGameBytes, as the
+// header's does; in a version 2 recording, which has none, a line that long
+// is refused as before.
+TEST(ReplayReader, ALoadsLineMayHoldTheLargestSavedGame) {
+    const std::string line = "L " + std::string(2 * kMaxSavedGameBytes, 'a') + "\n";
+    for (const std::string* header : {&kHeader3, &kHeader}) {
+        ReplayReader reader;
+        reader.feed(*header + "t 1\n");
+        for (std::size_t at = 0; at < line.size() && !reader.failed(); at += 65536) {
+            reader.feed(std::string_view(line).substr(at, 65536));
+        }
+        reader.feed("x\n");
+        reader.finish();
+        if (header == &kHeader3) {
+            EXPECT_FALSE(reader.failed()) << reader.why();
+            reader.pop();
+            ASSERT_TRUE(reader.has_record());
+            EXPECT_EQ(reader.front().text.size(), kMaxSavedGameBytes);
+        } else {
+            EXPECT_EQ(reader.why().rfind("line 7: a line longer than any recording holds", 0), 0u) << reader.why();
+        }
+    }
+    // One byte more than the largest saved game is no saved game.
+    ReplayReader larger;
+    larger.feed(kHeader3 + "L " + std::string(2 * kMaxSavedGameBytes + 2, 'a') + "\n");
+    EXPECT_EQ(larger.why().rfind("line 6: a saved game for a Load larger than any", 0), 0u) << larger.why();
+}
+
+// The replay's Load finds the recorded saved game in place, or none when the
+// recorded one found none; a version 2 replay leaves the file as it is and
+// takes no record for it.
+TEST(ReplayBackend, ALoadFindsTheRecordedSavedGame) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ostmere-replay-load-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "OSTMERE.SAV").string();
+    const auto contents = [&file]() -> std::string {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return "(none)";
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::ofstream(file, std::ios::binary) << "the replay's own";
+
+    const auto v3 = read_replay(kHeader3 + replay_load_save_line(true, std::string("rec\0orded", 9)) +
+                                replay_load_save_line(false, {}) + "a 1\nx\n");
+    ASSERT_TRUE(std::holds_alternative<Replay>(v3)) << std::get<std::string>(v3);
+    ReplayBackend backend(std::get<Replay>(v3), nullptr, false);
+    backend.saved_file_wanted(file);
+    EXPECT_EQ(contents(), std::string("rec\0orded", 9));
+    backend.saved_file_wanted(file);
+    EXPECT_EQ(contents(), "(none)");
+    EXPECT_TRUE(backend.display_available());
+    EXPECT_TRUE(backend.at_end());
+
+    std::ofstream(file, std::ios::binary) << "the replay's own";
+    const auto v2 = read_replay(kHeader + "a 1\nx\n");
+    ASSERT_TRUE(std::holds_alternative<Replay>(v2));
+    ReplayBackend old(std::get<Replay>(v2), nullptr, false);
+    old.saved_file_wanted(file);
+    EXPECT_EQ(contents(), "the replay's own");
+    EXPECT_TRUE(old.display_available());
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ReplayFormat, AnUnfinishedLastLineIsLeftOut) {
     const auto read = read_replay(kHeader + "t 1.5\nw\nt 1.6");
     ASSERT_TRUE(std::holds_alternative<Replay>(read));
@@ -77,26 +170,31 @@ TEST_P(ReplayRefusal, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReplayRefusal,
-    testing::Values(Refusal{"empty", "", "line 1: not a recording"},
-                    Refusal{"a_picture", "\x89PNG\r\n", "line 1: not a recording"},
-                    Refusal{"another_version", "ostmere-replay 3\n", "line 1: a recording of another format version"},
-                    Refusal{"no_version", "ostmere-replay 0\n", "line 1: a recording of another format version"},
-                    Refusal{"header_cut", "ostmere-replay 1\nprogram ostmere 0.1.0\n", "line 3: the header ends early"},
-                    Refusal{"bad_checksum", "ostmere-replay 1\nprogram ostmere 0.1.0\npack 12zz\n",
-                            "line 3: no pack checksum"},
-                    Refusal{"odd_save", "ostmere-replay 1\nprogram o 1\npack 0123456789abcdef\nsave abc\nstart\n",
-                            "line 4: a saved game"},
-                    Refusal{"unknown_record", kHeader + "t 1\nZ 3\n", "line 7: an unknown record"},
-                    Refusal{"clock_not_a_number", kHeader + "t nan\n", "line 6: a clock reading that is no number"},
-                    Refusal{"clock_infinite", kHeader + "t 1e999\n", "line 6: a clock reading that is no number"},
-                    Refusal{"mouse_far_away", kHeader + "m 5 99999999\n", "line 6: a mouse event out of range"},
-                    Refusal{"three_key_codes", kHeader + "k 1 2 3\n", "line 6: a key of neither"},
-                    Refusal{"key_code_too_big", kHeader + "k 256\n", "line 6: a key code out of range"},
-                    Refusal{"yes_no_two", kHeader + "a 2\n", "line 6: a yes or no"},
-                    Refusal{"broken_escape", kHeader + "f bad\\x4\n", "line 6: a broken escape"},
-                    Refusal{"mark_not_pairs", kHeader + "= year 1 week\n", "line 6: a mark that is not names"},
-                    Refusal{"empty_line", kHeader + "w\n\n", "line 7: an empty line"},
-                    Refusal{"after_the_end", kHeader + "x\nw\n", "line 7: records after the end"}),
+    testing::Values(
+        Refusal{"empty", "", "line 1: not a recording"}, Refusal{"a_picture", "\x89PNG\r\n", "line 1: not a recording"},
+        Refusal{"another_version", "ostmere-replay 4\n", "line 1: a recording of another format version"},
+        Refusal{"no_version", "ostmere-replay 0\n", "line 1: a recording of another format version"},
+        Refusal{"header_cut", "ostmere-replay 1\nprogram ostmere 0.1.0\n", "line 3: the header ends early"},
+        Refusal{"bad_checksum", "ostmere-replay 1\nprogram ostmere 0.1.0\npack 12zz\n", "line 3: no pack checksum"},
+        Refusal{"odd_save", "ostmere-replay 1\nprogram o 1\npack 0123456789abcdef\nsave abc\nstart\n",
+                "line 4: a saved game"},
+        Refusal{"unknown_record", kHeader + "t 1\nZ 3\n", "line 7: an unknown record"},
+        Refusal{"clock_not_a_number", kHeader + "t nan\n", "line 6: a clock reading that is no number"},
+        Refusal{"clock_infinite", kHeader + "t 1e999\n", "line 6: a clock reading that is no number"},
+        Refusal{"mouse_far_away", kHeader + "m 5 99999999\n", "line 6: a mouse event out of range"},
+        Refusal{"three_key_codes", kHeader + "k 1 2 3\n", "line 6: a key of neither"},
+        Refusal{"key_code_too_big", kHeader + "k 256\n", "line 6: a key code out of range"},
+        Refusal{"yes_no_two", kHeader + "a 2\n", "line 6: a yes or no"},
+        Refusal{"broken_escape", kHeader + "f bad\\x4\n", "line 6: a broken escape"},
+        Refusal{"mark_not_pairs", kHeader + "= year 1 week\n", "line 6: a mark that is not names"},
+        Refusal{"empty_line", kHeader + "w\n\n", "line 7: an empty line"},
+        Refusal{"after_the_end", kHeader + "x\nw\n", "line 7: records after the end"},
+        Refusal{"load_save_in_version_2", kHeader + "t 1\nL none\n", "line 7: an unknown record"},
+        Refusal{"load_save_without_value", kHeader3 + "L\n", "line 6: a saved game for a Load without"},
+        Refusal{"load_save_two_values", kHeader3 + "L 00 11\n", "line 6: a saved game for a Load without"},
+        Refusal{"load_save_odd_digits", kHeader3 + "L abc\n", "line 6: a saved game for a Load that is not"},
+        Refusal{"load_save_not_hex", kHeader3 + "w\nL 0g\n", "line 7: a saved game for a Load that is not"},
+        Refusal{"load_save_capitals", kHeader3 + "L AB\n", "line 6: a saved game for a Load that is not"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 // Every byte value in a key (alone and after code 0, as an extended key) and

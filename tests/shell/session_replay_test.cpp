@@ -6,6 +6,7 @@
 // caught and said so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 
 #include "colony/colony_hash.h"
 #include "colony/saved_game.h"
+#include "colony/setting_orders.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
 #include "kit/kit.h"
@@ -21,6 +23,7 @@
 #include "lifecycle/session/recording_file.h"
 #include "lifecycle/session/session.h"
 #include "numbers/fnv1a_hash.h"
+#include "screens/status_layout.h"
 #include "shell/game_run.h"
 #include "tests/shell/game_folder.h"
 #include "tests/shell/scripted_session.h"
@@ -235,6 +238,79 @@ TEST_F(SessionReplay, ARecordingOfAnotherPackOrProgramIsRefusedBeforeItStarts) {
         EXPECT_NE(said_err.find(c.said), std::string::npos) << said_err;
         EXPECT_EQ(said_out, "");
     }
+}
+
+// A session's Load reads the saved game it finds, however it came there: here
+// the first Save's file is copied back over the second from outside the game
+// (as a player copies a file over OSTMERE.SAV while the game runs, or the
+// page opens one), then loaded. The recording holds what the Load read, so
+// the replay loads it too and ends in the same colony.
+TEST_F(SessionReplay, ALoadOfASaveChangedFromOutsideReplaysToTheSameColony) {
+    HeadlessBackend backend;
+    double at = 2.0;
+    const auto click = [&](int x, int y, double gap = 0.3) { backend.click(at += gap, x, y); };
+    const auto control = [&](status_layout::Control which, double gap = 0.3) {
+        for (const status_layout::ControlArea& c : status_layout::kControls) {
+            if (c.control == which) click((c.area.x1 + c.area.x2) / 2, (c.area.y1 + c.area.y2) / 2, gap);
+        }
+    };
+    constexpr int kMenuX = 50, kStatusY = 100;
+    // The fastest weeks and a Save before the first week; a second Save some weeks on.
+    click(kMenuX, kStatusY);
+    for (int s = 30; s < kFastestSpeed; ++s) control(status_layout::Control::SpeedUp, 0.2);
+    control(status_layout::Control::Save);
+    control(status_layout::Control::Ok);
+    at = 40.0;
+    click(kMenuX, kStatusY);
+    control(status_layout::Control::Save);
+    control(status_layout::Control::Ok);
+    // After the outside copy: Load, a few weeks more, Escape.
+    at = 46.0;
+    click(kMenuX, kStatusY);
+    control(status_layout::Control::Load);
+    backend.key(at + 6.0, kKeyEscape);
+    // From outside the game: the first Save kept aside, then copied over the second.
+    const std::filesystem::path saved = folder.path() / "OSTMERE.SAV";
+    std::string first_save;
+    bool copied_back = false;
+    backend.set_present_observer([&](double now, std::span<const std::uint8_t>) {
+        if (now >= 20.0 && first_save.empty()) first_save = read_bytes(saved);
+        if (now >= 44.0 && !copied_back) {
+            copied_back = true;
+            write_bytes(saved, first_save);
+        }
+    });
+    Played recorded;
+    Game game;
+    recorded.status = run_recorded(program(game, recorded), backend, recording.string());
+    recorded.state = game.state;
+    ASSERT_EQ(recorded.status, 0);
+    ASSERT_FALSE(first_save.empty()) << "the first Save wrote nothing";
+    ASSERT_TRUE(copied_back);
+    ASSERT_GE(recorded.state.week, 3) << "played on after the Load";
+    ASSERT_LE(recorded.state.week, 10) << "the Load took the colony back to the first Save's week";
+
+    const Played replayed = replay(recording);
+    EXPECT_EQ(replayed.status, 0) << said_err;
+    EXPECT_EQ(said_err, "");
+    EXPECT_EQ(colony_hash(replayed.state), colony_hash(recorded.state));
+
+    // The Load's saved game is one line of the recording: damaged, it is
+    // refused before the replay starts, naming that line.
+    const std::string text = read_recording(recording);
+    const std::size_t load = text.find("\nL ");
+    ASSERT_NE(load, std::string::npos);
+    EXPECT_EQ(text.find("\nL ", load + 1), std::string::npos) << "one Load, one saved game";
+    const std::string line = std::to_string(std::count(text.begin(), text.begin() + static_cast<long>(load), '\n') + 2);
+    std::string damaged = text;
+    damaged[load + 5] = 'z';
+    write_bytes(folder.path() / "damaged.rec", damaged);
+    const Played refused = replay(folder.path() / "damaged.rec");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(refused.ran);
+    EXPECT_NE(said_err.find("cannot be replayed: line " + line + ": a saved game for a Load that is not hex digits"),
+              std::string::npos)
+        << said_err;
 }
 
 TEST(PlayedWeeks, OneWeekIsAWeek) {

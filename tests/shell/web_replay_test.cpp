@@ -10,37 +10,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "colony/colony_hash.h"
-#include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
 #include "lifecycle/session/recording_file.h"
-#include "lifecycle/session/session.h"
-#include "shell/game.h"
-#include "shell/game_session.h"
+#include "tests/shell/desktop_replay.h"
 #include "tests/shell/game_folder.h"
-#include "tests/shell/scripted_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-// What a replay said and left.
-struct Replayed {
-    int status = -1;
-    std::string out, err;
-    std::string saved;  // the OSTMERE.SAV it handed over, "" for none
-};
 
 class WebReplay : public testing::Test {
 protected:
@@ -51,34 +30,9 @@ protected:
         ASSERT_TRUE(fs::exists(replayer)) << "no " << replayer << ": the browser build is not finished";
         ASSERT_TRUE(folder.enter()) << "no data pack built at " << OSTMERE_PACK;
 
-        HeadlessBackend backend;
-        script_session(backend);
-        Game game;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(run_recorded(game_session_program(game), backend, "session.rec"), 0);
-        testing::internal::GetCapturedStdout();
-        recorded_hash = colony_hash_text(game.state);
-        recorded_save = read_bytes("OSTMERE.SAV");
-        ASSERT_FALSE(recorded_save.empty()) << "the session never saved";
+        ASSERT_NO_FATAL_FAILURE(record_scripted_session("session.rec", recorded));
         std::string why;
         ASSERT_TRUE(replay_text(read_bytes("session.rec"), recorded_text, why)) << why;
-    }
-
-    // `file` replayed by the desktop's game, in this process.
-    Replayed on_desktop(const std::string& file) {
-        SessionOptions options;
-        options.replay = file;
-        options.saved_game_to = "desktop.sav";
-        fs::remove("desktop.sav");
-        Replayed replayed;
-        Game game;
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        replayed.status = run_replayed(game_session_program(game), options, nullptr);
-        replayed.err = testing::internal::GetCapturedStderr();
-        replayed.out = testing::internal::GetCapturedStdout();
-        replayed.saved = read_bytes("desktop.sav");
-        return replayed;
     }
 
     // `file` replayed by the browser build's game under node.
@@ -97,13 +51,14 @@ protected:
 
     ScratchGameFolder folder{"web-replay"};
     fs::path replayer;
-    std::string recorded_hash, recorded_save, recorded_text;
+    RecordedSession recorded;
+    std::string recorded_text;
 };
 
 // The plain text the browser build reads, as `zcat` gives it.
 TEST_F(WebReplay, TheBrowserBuildReplaysTheDesktopRecordingToTheSameColonyAndSave) {
     write_bytes("session.txt", recorded_text);
-    const Replayed desktop = on_desktop("session.txt");
+    const Replayed desktop = replay_on_desktop("session.txt", "desktop.sav");
     const Replayed web = in_browser_build("session.txt");
     ASSERT_EQ(desktop.status, 0) << desktop.err;
     EXPECT_EQ(web.status, 0) << web.err;
@@ -111,10 +66,10 @@ TEST_F(WebReplay, TheBrowserBuildReplaysTheDesktopRecordingToTheSameColonyAndSav
     EXPECT_EQ(web.out, desktop.out);
     // The scripted colony starves at its first year's end.
     EXPECT_EQ(web.out,
-              "ostmere: replayed 52 weeks of session.txt; the colony died out; colony hash " + recorded_hash + "\n");
-    EXPECT_EQ(recorded_hash, "9693f44fcb1789ff") << "the scripted session itself changed";
-    EXPECT_EQ(desktop.saved, recorded_save);
-    EXPECT_EQ(web.saved, recorded_save) << "the browser build saved other bytes";
+              "ostmere: replayed 52 weeks of session.txt; the colony died out; colony hash " + recorded.hash + "\n");
+    EXPECT_EQ(recorded.hash, "9693f44fcb1789ff") << "the scripted session itself changed";
+    EXPECT_EQ(desktop.saved, recorded.save);
+    EXPECT_EQ(web.saved, recorded.save) << "the browser build saved other bytes";
 }
 
 TEST_F(WebReplay, AChangedOrCutRecordingStopsTheBrowserBuildWhereItStopsTheDesktop) {
@@ -137,7 +92,7 @@ TEST_F(WebReplay, AChangedOrCutRecordingStopsTheBrowserBuildWhereItStopsTheDeskt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         write_bytes("other.txt", c.text);
-        const Replayed desktop = on_desktop("other.txt");
+        const Replayed desktop = replay_on_desktop("other.txt", "desktop.sav");
         const Replayed web = in_browser_build("other.txt");
         EXPECT_EQ(desktop.status, c.status) << desktop.err;
         EXPECT_EQ(web.status, c.status) << web.err;

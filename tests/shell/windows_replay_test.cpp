@@ -12,30 +12,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "colony/colony_hash.h"
-#include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
 #include "lifecycle/session/recording_file.h"
-#include "lifecycle/session/session.h"
-#include "shell/game.h"
-#include "shell/game_session.h"
+#include "tests/shell/desktop_replay.h"
 #include "tests/shell/game_folder.h"
-#include "tests/shell/scripted_session.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void write_bytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // Windows' console text has CR LF line ends.
 std::string without_cr(std::string text) {
@@ -68,15 +54,7 @@ protected:
         wine = wine_named != nullptr && *wine_named != '\0' ? wine_named : "/usr/lib/wine/wine64";
         ASSERT_TRUE(folder.enter()) << "no data pack built at " << OSTMERE_PACK;
 
-        HeadlessBackend backend;
-        script_session(backend);
-        Game game;
-        testing::internal::CaptureStdout();
-        ASSERT_EQ(run_recorded(game_session_program(game), backend, "session.rec"), 0);
-        testing::internal::GetCapturedStdout();
-        recorded_hash = colony_hash_text(game.state);
-        recorded_save = read_bytes("OSTMERE.SAV");
-        ASSERT_FALSE(recorded_save.empty()) << "the session never saved";
+        ASSERT_NO_FATAL_FAILURE(record_scripted_session("session.rec", recorded));
     }
 
     std::string on_windows(const std::string& program, const std::string& arguments) const {
@@ -86,7 +64,7 @@ protected:
     ScratchGameFolder folder{"windows-replay"};
     fs::path programs;
     std::string wine;
-    std::string recorded_hash, recorded_save;
+    RecordedSession recorded;
 };
 
 TEST_F(WindowsReplay, TheWindowsGameReplaysTheLinuxRecordingToTheSameColonyAndSave) {
@@ -95,10 +73,10 @@ TEST_F(WindowsReplay, TheWindowsGameReplaysTheLinuxRecordingToTheSameColonyAndSa
     EXPECT_EQ(windows.err, "");
     // The recording's name as the Windows program resolved it (Z:\...\session.rec).
     const std::string said = "ostmere: replayed 52 weeks of ";
-    const std::string ending = "session.rec; the colony died out; colony hash " + recorded_hash + "\n";
+    const std::string ending = "session.rec; the colony died out; colony hash " + recorded.hash + "\n";
     EXPECT_EQ(windows.out.rfind(said, 0), 0u) << windows.out;
     EXPECT_TRUE(windows.out.ends_with(ending)) << windows.out;
-    EXPECT_EQ(read_bytes("windows.sav"), recorded_save) << "the Windows build saved other bytes";
+    EXPECT_EQ(read_bytes("windows.sav"), recorded.save) << "the Windows build saved other bytes";
 }
 
 TEST_F(WindowsReplay, AChangedRecordingStopsTheWindowsGameWhereItStopsTheLinuxOne) {
@@ -108,19 +86,12 @@ TEST_F(WindowsReplay, AChangedRecordingStopsTheWindowsGameWhereItStopsTheLinuxOn
     ASSERT_NE(key, std::string::npos);
     text.replace(key, 6, "\nk 50\n");
     write_bytes("changed.txt", text);
-    SessionOptions options;
-    options.replay = "changed.txt";
-    Game game;
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int linux_status = run_replayed(game_session_program(game), options, nullptr);
-    const std::string linux_err = testing::internal::GetCapturedStderr();
-    testing::internal::GetCapturedStdout();
+    const Replayed linux = replay_on_desktop("changed.txt");
     const Ran windows = run(on_windows("ostmere.exe", "--replay changed.txt"));
-    EXPECT_EQ(linux_status, 1);
+    EXPECT_EQ(linux.status, 1);
     EXPECT_EQ(windows.status, 1);
-    EXPECT_NE(linux_err.find("the replay left the recording at week "), std::string::npos) << linux_err;
-    EXPECT_EQ(windows.err, linux_err);
+    EXPECT_NE(linux.err.find("the replay left the recording at week "), std::string::npos) << linux.err;
+    EXPECT_EQ(windows.err, linux.err);
 }
 
 // Both ways: a Linux save played on by the Windows simulator, and the Windows

@@ -503,6 +503,89 @@ def replay_the_page_on_the_desktop(browser, native):
           f"the desktop replays the page's recording to its end: \"{said}\"")
 
 
+def replay_a_load_of_an_opened_save(server, native):
+    """Save, change the birth rate, Save again; the first file through "Open a saved game...", loaded and played
+    on a week: the desktop replays the page's recording to the same colony and the same saved game."""
+    browser = Browser()
+    try:
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        start = page.wait_picture(lambda p: differing(p, page.pixels(), MENU_PANEL) == 0, "the map")
+        status = page.click_until(50, 102, lambda p: differing(p, start) > 5000, "the status screen")
+        page.click(420, 328)  # Save
+        browser.wait_for("Module.readSavedGame && Module.readSavedGame()", timeout=10, what="the first Save")
+        first = page.saved_game()
+        kept = "btoa(String.fromCharCode.apply(null, Module.readSavedGame()))"
+        shown = page.pixels()
+        # The birth rate down, once the screen shows it (a click is read where the pointer is by then).
+        page.click_until(143, 242, lambda p: differing(p, shown, (180, 240, 212, 270)) > 0, "a lower birth rate")
+        page.click(420, 328)  # Save again
+        browser.wait_for(f"{kept} !== '{base64.b64encode(first).decode()}'", timeout=10, what="the second Save")
+        with tempfile.TemporaryDirectory() as folder:
+            said = choose(page, folder, "FIRST.SAV", first)
+        check("is the saved game now" in said and page.saved_game() == first, f"the first Save opened: \"{said}\"")
+        page.click_until(420, 300, lambda p: differing(p, status) > 5000, "Load to close the status screen")
+        browser.evaluate("document.getElementById('fast').click()")
+        browser.wait_for("Module.unsaved", timeout=45, what="a week played since the Load")
+        browser.evaluate("document.getElementById('fast').click()")
+        before = page.pixels()
+        status = page.click_until(50, 102, lambda p: differing(p, before) > 5000, "the status screen")
+        page.click(420, 328)  # Save
+        browser.wait_for("!Module.unsaved || null", timeout=10, what="the last Save")
+        last = page.saved_game()
+        page.park()
+        page.escape()
+        page.wait_picture(lambda p: differing(p, status) > 5000, "the status screen to close")
+        page.click(50, 158)  # Quit
+        browser.wait_for("document.body.classList.contains('ended')", timeout=10, what="the end of the run")
+        text = browser.evaluate("(r => r && btoa(Array.from(r, c => String.fromCharCode(c)).join('')))"
+                                "(Module.readRecording())")
+        check(text is not None and last != first, "the page kept its recording and a Save after the Load")
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "session.txt"), "wb") as f:
+                f.write(base64.b64decode(text))
+            shutil.copy(os.path.join(native, "game", "OSTMERE.QXD"), folder)
+            game = os.path.abspath(os.path.join(native, "game", "ostmere"))
+            replay = subprocess.run([game, "--replay", "session.txt", "--saved-game-to", "replayed.sav"], cwd=folder,
+                                    capture_output=True, text=True, timeout=60)
+            copy = os.path.join(folder, "replayed.sav")
+            replayed = open(copy, "rb").read() if os.path.exists(copy) else b""
+        said = (replay.stdout + replay.stderr).strip()
+        check(replay.returncode == 0 and "the player left" in said and replayed == last,
+              f"the desktop replays a Load of a save opened on the page to the same colony and save: \"{said}\"")
+    finally:
+        browser.close()
+
+
+def tell_a_save_the_browser_did_not_keep(server):
+    """IndexedDB failing under a Save (here its database closed, as when the site's data is cleared): the page
+    says the save was not kept, and a reload still asks before the weeks are lost."""
+    browser = Browser()
+    try:
+        page = Page(browser)
+        page.open(server.url("index.html"))
+        start = page.wait_picture(lambda p: differing(p, page.pixels(), MENU_PANEL) == 0, "the map")
+        page.click_until(50, 102, lambda p: differing(p, start) > 5000, "the status screen")
+        console = "document.getElementById('console').textContent"
+        browser.evaluate("Module.unsaved = true")  # as after a week played
+        page.click(420, 328)  # Save
+        browser.wait_for("!Module.unsaved || null", timeout=10, what="the Save kept in the browser")
+        check(browser.evaluate(console) == "", "a Save the browser keeps counts as saved, and nothing is said")
+        browser.evaluate("Object.values(IDBFS.dbs).forEach(db => db.close()); Module.unsaved = true")
+        page.click(420, 328)  # Save again
+        said = browser.wait_for(f"{console}.includes('could not be kept') && {console}", timeout=10,
+                                what="the page's word on the Save not kept")
+        check(browser.evaluate("Module.unsaved") is True,
+              f"a Save the browser fails to keep is said (\"{said.strip()}\") and does not count as saved")
+        since = len(browser.events)
+        browser.evaluate("setTimeout(() => location.reload(), 0)")
+        dialog = browser.wait_event("Page.javascriptDialogOpening", since, timeout=10)
+        browser.call("Page.handleJavaScriptDialog", accept=False)
+        check(dialog["params"]["type"] == "beforeunload", "after a Save not kept a reload still asks first")
+    finally:
+        browser.close()
+
+
 KEPT_RECORDINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "recordings")
 
 
@@ -772,6 +855,8 @@ def main():
         fit_every_screen(server, desktop, args.screenshots)
         build_a_well_by_touch(server, args.native, args.screenshots)
         watch_desktop_recordings(server, args.native, args.screenshots)
+        replay_a_load_of_an_opened_save(server, args.native)
+        tell_a_save_the_browser_did_not_keep(server)
         tell_a_failed_load(server)
         play_offline(args.site, desktop)
         replace_a_release_whole(args.site)
