@@ -77,7 +77,7 @@ TEST(ManualPlayer, NoWeekRaisesTheFarmersByMoreThanTheManualAllows) {
 }
 
 // One week, short of one thing or of none: exactly one more Farmer when
-// short, none when not, whoever else works.
+// short, none when not.
 TEST(ManualPlayer, AShortWeekMakesExactlyOneMoreFarmer) {
     struct Case {
         const char* what;
