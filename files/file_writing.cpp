@@ -97,6 +97,18 @@ bool same_place(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// Whether writing `target` replaces the file `kept` is read from, under
+// whatever name: the entry the rename replaces (a link itself, never what
+// it names) is the file that `kept` reaches, through a link of its own, a
+// hard link or a name spelt in another case on a mount that ignores case.
+// Only when both are there; a target not yet there is told by its place.
+bool same_file(const std::string& target, const std::string& kept) {
+    struct stat replaced {};
+    struct stat read {};
+    return ::lstat(target.c_str(), &replaced) == 0 && ::stat(kept.c_str(), &read) == 0 &&
+           replaced.st_dev == read.st_dev && replaced.st_ino == read.st_ino;
+}
+
 }  // namespace
 
 std::string refuse_not_a_file(const std::string& target) {
@@ -155,7 +167,7 @@ std::string refuse_target(const std::string& target, std::span<const KeptFile> k
         return "it is read-only";
     }
     for (const KeptFile& file : kept) {
-        if (same_place(target, file.path)) return file.why;
+        if (same_place(target, file.path) || same_file(target, file.path)) return file.why;
     }
     return {};
 }

@@ -36,7 +36,8 @@ std::string refuse_not_a_file(const std::string& target);
 // Why `target` may not be written at all: something other than a file is
 // there (refuse_not_a_file), a file the player made read-only ("it is
 // read-only"), or it names one of `kept` (the same name in the same folder,
-// however either is spelt). Empty when it may be written.
+// however either is spelt, or, both being there, the very file `kept`
+// reaches, through a link or another name). Empty when it may be written.
 std::string refuse_target(const std::string& target, std::span<const KeptFile> kept = {});
 
 // Writes `bytes` to a fresh file beside `target` with permissions `mode`

@@ -111,15 +111,25 @@ Place place_of(const std::string& path) {
     return {slash == 0 ? path.substr(0, 1) : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// The volume and the file index of a folder, which name it however its path is spelt.
-bool folder_identity(const std::string& folder, BY_HANDLE_FILE_INFORMATION& info) {
+// The volume and the file index of a folder or a file, which name it
+// however its path is spelt (a trailing dot or space, a short 8.3 name,
+// another case, a hard link, a link followed).
+bool identity_of(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
     const HANDLE handle =
-        ::CreateFileW(wide_path(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        ::CreateFileW(wide_path(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     const bool known = ::GetFileInformationByHandle(handle, &info) != 0;
     ::CloseHandle(handle);
     return known;
+}
+
+bool same_identity(const std::string& a, const std::string& b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    return identity_of(a, first) && identity_of(b, second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
 }
 
 // The same name in the same folder; Windows' names are the same in any case.
@@ -130,11 +140,7 @@ bool same_place(const std::string& a, const std::string& b) {
                                                    TRUE) != CSTR_EQUAL) {
         return false;
     }
-    BY_HANDLE_FILE_INFORMATION first{};
-    BY_HANDLE_FILE_INFORMATION second{};
-    return folder_identity(one.folder, first) && folder_identity(other.folder, second) &&
-           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
-           first.nFileIndexLow == second.nFileIndexLow;
+    return same_identity(one.folder, other.folder);
 }
 
 }  // namespace
@@ -148,7 +154,9 @@ std::string refuse_target(const std::string& target, std::span<const KeptFile> k
         return "it is read-only";
     }
     for (const KeptFile& file : kept) {
-        if (same_place(target, file.path)) return file.why;
+        // Both there: the very same file, under whatever name Windows takes for it. Not
+        // yet there: told by its place.
+        if (same_place(target, file.path) || same_identity(target, file.path)) return file.why;
     }
     return {};
 }

@@ -18,6 +18,21 @@ void escape_byte(std::string& shown, unsigned char byte) {
 
 }  // namespace
 
+std::string printable_path(std::string_view path) {
+#if defined(_WIN32)
+    std::string shown;
+    for (std::size_t from = 0;;) {
+        const std::size_t separator = path.find('\\', from);
+        shown += printable(path.substr(from, separator - from));
+        if (separator == std::string_view::npos) return shown;
+        shown += '\\';
+        from = separator + 1;
+    }
+#else
+    return printable(path);
+#endif
+}
+
 std::string printable(std::string_view outside) {
     std::string shown;
     shown.reserve(outside.size());

@@ -11,3 +11,9 @@
 #include <string_view>
 
 std::string printable(std::string_view outside);
+
+// printable for a path: the same, except that on Windows the folder
+// separator '\' stays as it is (no Windows name holds one of its own), so
+// that "C:\Games\b\x1b.rec" is shown as it would be typed, its controls
+// still escaped. On Linux it is printable itself.
+std::string printable_path(std::string_view path);

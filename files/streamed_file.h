@@ -38,4 +38,9 @@ private:
     std::FILE* file_ = nullptr;
     std::string target_;
     std::string temporary_;  // empty once renamed over the target
+    // Windows: the volume and the file index of the file begun, taken while
+    // it still has its fresh name (Wine cannot tell an open file's volume
+    // once the file is renamed). Linux asks the open file itself.
+    [[maybe_unused]] unsigned long long begun_volume_ = 0;
+    [[maybe_unused]] unsigned long long begun_index_ = 0;
 };

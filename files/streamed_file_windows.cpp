@@ -16,9 +16,8 @@ bool identity(HANDLE handle, BY_HANDLE_FILE_INFORMATION& info) {
     return handle != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(handle, &info) != 0;
 }
 
-bool same_file(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-           a.nFileIndexLow == b.nFileIndexLow;
+unsigned long long file_index(const BY_HANDLE_FILE_INFORMATION& info) {
+    return (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
 }
 
 }  // namespace
@@ -42,6 +41,13 @@ std::string StreamedFile::open(const std::string& target, unsigned mode, std::sp
         discard_staged(staged);
         return reason;
     }
+    BY_HANDLE_FILE_INFORMATION begun{};
+    if (!identity(handle, begun)) {
+        std::string reason = windows_reason(::GetLastError());
+        ::CloseHandle(handle);
+        discard_staged(staged);
+        return reason;
+    }
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_APPEND | _O_BINARY);
     file_ = fd < 0 ? nullptr : ::_fdopen(fd, "ab");
     if (file_ == nullptr) {
@@ -55,6 +61,8 @@ std::string StreamedFile::open(const std::string& target, unsigned mode, std::sp
     }
     target_ = target;
     temporary_ = staged.temporary;
+    begun_volume_ = begun.dwVolumeSerialNumber;
+    begun_index_ = file_index(begun);
     return {};
 }
 
@@ -84,7 +92,8 @@ std::string StreamedFile::close() {
             ::CreateFileW(wide_path(target_).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         BY_HANDLE_FILE_INFORMATION there{};
-        if (!identity(named, there) || !same_file(there, written)) {
+        if (!identity(named, there) || there.dwVolumeSerialNumber != begun_volume_ ||
+            file_index(there) != begun_index_) {
             reason = "another file took its place while it was written";
         }
         if (named != INVALID_HANDLE_VALUE) ::CloseHandle(named);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "options/utf8_path.h"
+
 #ifndef OSTMERE_VERSION
 #define OSTMERE_VERSION "unknown"
 #endif
@@ -31,7 +33,7 @@ std::string from_here(std::string_view value) {
     if (value.empty() || value.starts_with('/')) return std::string(value);
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
-    return error ? std::string(value) : (here / value).string();
+    return error ? std::string(value) : utf8_from_path(here / path_from_utf8(value));
 }
 
 // Writes `text` to standard output and flushes it; false when any of it was lost.

@@ -10,6 +10,7 @@
 
 #include "files/file_reading.h"
 #include "files/held_signals.h"
+#include "files/outside_text.h"
 #include "files/saved_game_name.h"
 #include "lifecycle/datapack/data_pack.h"
 
@@ -28,7 +29,8 @@ bool is_file(const std::string& path) {
 // The installed pack put at the pack's name in the current folder, unless
 // the same pack is there already; any other pack, older or newer, goes.
 std::string put_pack(const GamePlace& place) {
-    const std::string at = place.folder + "/" + kDataPackFile;
+    // The folder and the installed pack come from the environment: shown escaped.
+    const std::string at = printable_path(place.folder + "/" + kDataPackFile);
     struct stat info {};
     // A FIFO would hang the comparison, and a link to a folder would be written into.
     if (::lstat(kDataPackFile, &info) == 0 && (::stat(kDataPackFile, &info) != 0 || !S_ISREG(info.st_mode))) {
@@ -36,7 +38,8 @@ std::string put_pack(const GamePlace& place) {
     }
     const FileRead installed = read_regular_file(place.installed_pack, kMaxDataPackBytes);
     if (!installed.ok())
-        return "the installed data pack " + place.installed_pack + " cannot be read: " + installed.error + ".";
+        return "the installed data pack " + printable_path(place.installed_pack) +
+               " cannot be read: " + installed.error + ".";
     const FileRead here = read_regular_file(kDataPackFile, kMaxDataPackBytes);
     if (here.ok() && here.bytes == installed.bytes) return {};
     // Replaced whole, through a fresh name of its own: another program
@@ -75,9 +78,9 @@ std::string enter_game_folder(const GamePlace& place) {
     if (place.installed_pack.empty()) return {};
     std::error_code error;
     std::filesystem::create_directories(place.folder, error);
-    if (error) return "cannot make the game folder " + place.folder + ": " + error.message() + ".";
+    if (error) return "cannot make the game folder " + printable_path(place.folder) + ": " + error.message() + ".";
     if (::chdir(place.folder.c_str()) != 0) {
-        return "cannot go to the game folder " + place.folder + ": " +
+        return "cannot go to the game folder " + printable_path(place.folder) + ": " +
                std::error_code(errno, std::generic_category()).message() + ".";
     }
     return put_pack(place);

@@ -48,6 +48,11 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
         ++result.files_written;
     }
     const HeldSignals held;
+    // A file there before this run (another program's of the folder) stays when the run is taken back.
+    std::array<bool, kWorkingFileCount> existed{};
+    for (std::size_t i = 0; i < kWorkingFileCount; ++i) {
+        existed[i] = ::GetFileAttributesW(wide_path(kWorkingFiles[i]).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
     std::array<StagedFile, kWorkingFileCount> staged{};
     const auto discard_all = [&] {
         for (StagedFile& file : staged) discard_staged(file);
@@ -63,7 +68,9 @@ DataPackResult unpack_data_pack(const std::string& pack_path) {
     for (std::size_t i = 0; i < kWorkingFileCount; ++i) {
         if (std::string reason = commit_staged(staged[i]); !reason.empty()) {
             discard_all();
-            for (std::size_t done = 0; done < i; ++done) ::DeleteFileW(wide_path(kWorkingFiles[done]).c_str());
+            for (std::size_t done = 0; done < i; ++done) {
+                if (!existed[done]) ::DeleteFileW(wide_path(kWorkingFiles[done]).c_str());
+            }
             result.message = std::string(kWorkingFiles[i]) + " cannot be written in this folder: " + reason + ".";
             return result;
         }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "files/held_signals.h"
+#include "files/outside_text.h"
 #include "files/streamed_file.h"
 #include "kit/backends/recording_backend.h"
 #include "kit/kit.h"
@@ -26,19 +27,22 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
     int status = 0;
     int weeks = 0;
     bool written = false;
-    std::string why;
     {
         std::optional<RecordingBackend> recorder;
         {
             // Begun, its header written and put under its name with no signal let in meanwhile.
             const HeldSignals held;
-            if (std::string refused = file.open(path, kRecordingMode, kept); !refused.empty()) {
-                std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(), path.c_str(),
-                             refused.c_str());
+            std::string refused = file.open(path, kRecordingMode, kept);
+            if (refused.empty()) {
+                recorder.emplace(real, file.stream(), header);
+                // A first part that cannot be put under the name refuses the target as well, before anything runs.
+                refused = file.publish();
+            }
+            if (!refused.empty()) {
+                std::fprintf(stderr, "%.*s: cannot record to %s: %s\n", name_size, program.name.data(),
+                             printable_path(path).c_str(), refused.c_str());
                 return 1;
             }
-            recorder.emplace(real, file.stream(), header);
-            why = file.publish();
         }
         kit_use_backend(*recorder);
         status = program.run();
@@ -46,12 +50,13 @@ int run_recorded(const SessionProgram& program, KitBackend& real, const std::str
         written = recorder->writing();
         kit_forget_backend(*recorder);
     }
-    if (const std::string closed = file.close(); why.empty()) why = closed;
+    std::string why = file.close();
     if (why.empty() && !written) why = "the file could not be written";
     const std::string figures = program.figures();
     const std::string played = program.plays_weeks ? played_weeks(weeks) + " " : std::string();
     const std::string short_of = why.empty() ? std::string() : " (not all of it: " + why + ")";
-    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(), path.c_str(),
-                short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ", figures.c_str());
+    std::printf("%.*s: recorded %sto %s%s; %s%s%s\n", name_size, program.name.data(), played.c_str(),
+                printable_path(path).c_str(), short_of.c_str(), program.ending().c_str(), figures.empty() ? "" : "; ",
+                figures.c_str());
     return why.empty() ? status : (status != 0 ? status : 1);
 }

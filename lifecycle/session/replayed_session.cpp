@@ -7,6 +7,7 @@
 
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "files/outside_text.h"
 #include "files/saved_game_name.h"
 #include "kit/backends/replay_backend.h"
 #include "kit/kit.h"
@@ -16,6 +17,7 @@
 #include "lifecycle/session/replay_run.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
+#include "options/utf8_path.h"
 
 namespace {
 
@@ -89,41 +91,44 @@ std::string replay_summary(const SessionProgram& program, const ReplayRun& run, 
 
 int run_replayed(const SessionProgram& program, const SessionOptions& options, KitBackend* window) {
     const std::string& path = *options.replay;
+    // The names are the player's (or a script's): shown escaped, never as the terminal would take them.
+    const std::string shown_path = printable_path(path);
     // Read through once before it starts, so a damaged line deep in the
     // recording is refused before any of it is replayed.
     RecordingFileSource source(path);
     if (const std::string why = source.open(); !why.empty()) {
-        return say(program.name, "cannot read the recording '" + path + "': " + why);
+        return say(program.name, "cannot read the recording '" + shown_path + "': " + why);
     }
     ReplayHeader header;
     if (const std::string why = check_recording(source, header); !why.empty()) {
-        return say(program.name, "the recording '" + path + "' cannot be replayed: " + why);
+        return say(program.name, "the recording '" + shown_path + "' cannot be replayed: " + why);
     }
     if (const std::string no = refusal(header, program.name, options.pack); !no.empty()) {
-        return say(program.name, "the recording '" + path + "' cannot be replayed here: " + no);
+        return say(program.name, "the recording '" + shown_path + "' cannot be replayed here: " + no);
     }
-    const std::string save_to =
-        options.saved_game_to ? std::filesystem::absolute(*options.saved_game_to).string() : std::string();
+    const std::string save_to = options.saved_game_to
+                                    ? utf8_from_path(std::filesystem::absolute(path_from_utf8(*options.saved_game_to)))
+                                    : std::string();
     const std::vector<KeptFile> kept = kept_from_the_copy(options);
     // Refused before the replay runs, and checked again when the copy is written.
     if (const std::string no = save_to.empty() ? std::string() : refuse_target(save_to, kept); !no.empty()) {
-        return say(program.name, "cannot copy the saved game to " + save_to + ": " + no);
+        return say(program.name, "cannot copy the saved game to " + printable_path(save_to) + ": " + no);
     }
 
     ScratchFolder scratch;
     if (!scratch.made()) return say(program.name, "cannot make a folder to replay in");
     const FileRead pack = read_regular_file(options.pack, kMaxDataPackBytes);
     std::string put =
-        pack.ok() ? replace_file((scratch.path() / kDataPackFile).string(), pack.bytes, kFileMode) : pack.error;
+        pack.ok() ? replace_file(utf8_from_path(scratch.path() / kDataPackFile), pack.bytes, kFileMode) : pack.error;
     if (!put.empty()) return say(program.name, "cannot copy the data pack to replay with: " + put);
     if (header.has_start_save) {
-        put = replace_file((scratch.path() / kSavedGameFile).string(), header.start_save, kFileMode);
+        put = replace_file(utf8_from_path(scratch.path() / kSavedGameFile), header.start_save, kFileMode);
         if (!put.empty()) return say(program.name, "cannot write the saved game the session started with: " + put);
     }
 
     // Opened again before the folder changes: the path may be relative.
     if (const std::string why = source.open(); !why.empty()) {
-        return say(program.name, "cannot read the recording '" + path + "': " + why);
+        return say(program.name, "cannot read the recording '" + shown_path + "': " + why);
     }
     const ReplayRun run =
         replay_in_folder(program, source, scratch.path(), options.window ? window : nullptr, options.window);
@@ -133,13 +138,15 @@ int run_replayed(const SessionProgram& program, const SessionOptions& options, K
         status = kReplayFailed;
     }
     if (!save_to.empty()) {
-        const FileRead saved = read_regular_file((scratch.path() / kSavedGameFile).string(), kMaxSavedGameBytes);
+        const FileRead saved = read_regular_file(utf8_from_path(scratch.path() / kSavedGameFile), kMaxSavedGameBytes);
         const std::string why = saved.missing
                                     ? "the session left no saved game"
                                     : (saved.ok() ? replace_file(save_to, saved.bytes, kFileMode, kept) : saved.error);
-        if (!why.empty()) status = say(program.name, "cannot copy the saved game to " + save_to + ": " + why);
+        if (!why.empty()) {
+            status = say(program.name, "cannot copy the saved game to " + printable_path(save_to) + ": " + why);
+        }
     }
     std::printf("%.*s: %s\n", static_cast<int>(program.name.size()), program.name.data(),
-                replay_summary(program, run, path).c_str());
+                replay_summary(program, run, shown_path).c_str());
     return status;
 }

@@ -14,8 +14,8 @@
 #define OSTMERE_VERSION "unknown"
 #endif
 
-std::optional<std::string> pack_checksum(const std::filesystem::path& path) {
-    const FileRead pack = read_regular_file(path.string(), kMaxDataPackBytes);
+std::optional<std::string> pack_checksum(const std::string& path) {
+    const FileRead pack = read_regular_file(path, kMaxDataPackBytes);
     if (!pack.ok()) return std::nullopt;
     return hex64(fnv1a_64(pack.bytes));
 }
@@ -58,7 +58,7 @@ std::string refusal(const ReplayHeader& header, std::string_view program, const 
     if (std::string no = program_refusal(header, program); !no.empty()) return no;
     const auto here = pack_checksum(pack);
     if (!here) {
-        return "there is no data pack " + pack + (pack == kDataPackFile ? " in this folder" : "") +
+        return "there is no data pack " + printable_path(pack) + (pack == kDataPackFile ? " in this folder" : "") +
                " to replay it with";
     }
     return pack_refusal(header, *here);

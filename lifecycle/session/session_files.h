@@ -12,7 +12,7 @@
 #include "lifecycle/datapack/data_pack.h"
 
 // The checksum of the data pack at `path`, or nothing when it cannot be read.
-std::optional<std::string> pack_checksum(const std::filesystem::path& path);
+std::optional<std::string> pack_checksum(const std::string& path);
 
 // The header for a session of `program` started in the current folder: its
 // data pack's checksum and the saved game lying there, if any.

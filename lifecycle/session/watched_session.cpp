@@ -9,6 +9,7 @@
 #include "lifecycle/session/replay_run.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
+#include "options/utf8_path.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ int watch_recording(const SessionProgram& program, RecordingSource& source, std:
     ScratchFolder scratch;
     if (!scratch.made()) return fail("cannot make a folder to replay in");
     if (header.has_start_save) {
-        const std::string put = replace_file((scratch.path() / kSavedGameFile).string(), header.start_save, kFileMode);
+        const std::string put =
+            replace_file(utf8_from_path(scratch.path() / kSavedGameFile), header.start_save, kFileMode);
         if (!put.empty()) return fail("cannot write the saved game the session started with: " + put);
     }
     if (const std::string why = source.open(); !why.empty()) {

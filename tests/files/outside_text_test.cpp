@@ -80,3 +80,16 @@ TEST(OutsideText, Utf8StaysReadableAndControlsInsideItAreEscaped) {
 }
 
 }  // namespace
+
+namespace {
+
+// On Linux a backslash is a letter of a name like any other: a path is
+// shown as any outside text is. (On Windows it is the folder separator
+// and stays; the Windows session test sees the names shown as typed.)
+TEST(OutsideText, APathOnLinuxIsShownAsAnyOutsideText) {
+    for (const char* path : {"/home/\xc3\x85sa/session.rec", "C:\\pics\\x1b.pcx", "/tmp/\x1b]0;owned\x07.rec", ""}) {
+        EXPECT_EQ(printable_path(path), printable(path)) << path;
+    }
+}
+
+}  // namespace

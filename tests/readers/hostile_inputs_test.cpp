@@ -26,6 +26,7 @@
 #include "helpview/help_page.h"
 #include "helpview/viewer_state.h"
 #include "lifecycle/datapack/data_pack.h"
+#include "lifecycle/datapack/game_folder.h"
 #include "present/cursor_font.h"
 #include "present/file_faults.h"
 
@@ -308,22 +309,101 @@ TEST_F(HostileInputs, EveryReaderReadsOrRefusesEveryInputInBoundedMemory) {
     }
 }
 
-// The header's words are the file's: a refusal shows them escaped, so an
-// escape sequence there cannot retitle or clear the terminal.
-TEST_F(HostileInputs, ARecordingsOwnWordsInARefusalAreEscaped) {
-    const fs::path path = folder_ / "retitles.rec";
-    write_bytes(path,
-                "ostmere-replay 2\nprogram ostmere 0.1\x1b]0;owned\x07\npack 0123456789abcdef\nsave none\nstart\nx\n");
-    const fs::path scratch = folder_ / "scratch";
-    fs::remove_all(scratch);
-    fs::create_directory(scratch);
-    const ChildRun run = in_child(scratch, [&] {
-        fs::copy_file(OSTMERE_PACK, kDataPackFile);
-        return exec_program({OSTMERE_GAME, "--replay", path.string()});
-    });
-    EXPECT_EQ(run.status, 1) << run.said;
-    EXPECT_EQ(run.said.find('\x1b'), std::string::npos) << run.said;
-    EXPECT_NE(run.said.find("recorded by ostmere 0.1\\x1b]0;owned\\x07, this is"), std::string::npos) << run.said;
+// Words from outside (a recording's header, a file name the player typed,
+// a folder the environment names) reach the terminal escaped, so an escape
+// sequence there cannot retitle or clear it.
+constexpr const char* kRetitles = "\x1b]0;owned\x07";
+constexpr const char* kRetitlesShown = "\\x1b]0;owned\\x07";
+
+struct SaidCase {
+    const char* name;
+    // Run in a scratch folder of its own, in a child process; `outside` is
+    // the test's folder, where the cases' files are made.
+    std::function<int(const fs::path& outside)> run;
+    int status;
+    std::string shown;  // what the program says, the outside words escaped
+};
+
+// The game, given `words` after its name, with the data pack in the current folder.
+int game_with_pack(std::vector<std::string> words) {
+    fs::copy_file(OSTMERE_PACK, kDataPackFile);
+    words.insert(words.begin(), OSTMERE_GAME);
+    return exec_program(std::move(words));
+}
+
+// A sound recording under a name with an escape sequence in it.
+std::string retitling_recording(const fs::path& outside) {
+    const fs::path path = outside / (std::string(kRetitles) + ".rec");
+    fs::copy_file(OSTMERE_KEPT_RECORDING, path, fs::copy_options::overwrite_existing);
+    return path.string();
+}
+
+const std::string kRetitlingName = std::string(kRetitlesShown) + ".rec";
+
+const SaidCase kSaidCases[] = {
+    {"the header's words",
+     [](const fs::path& outside) {
+         const fs::path path = outside / "retitles.rec";
+         write_bytes(path,
+                     "ostmere-replay 2\nprogram ostmere 0.1\x1b]0;owned\x07\npack 0123456789abcdef\nsave "
+                     "none\nstart\nx\n");
+         return game_with_pack({"--replay", path.string()});
+     },
+     1, std::string("recorded by ostmere 0.1") + kRetitlesShown + ", this is"},
+    {"a damaged recording's name",
+     [](const fs::path& outside) {
+         const fs::path path = outside / (std::string(kRetitles) + "-damaged.rec");
+         write_bytes(path, "not a recording\n");
+         return game_with_pack({"--replay", path.string()});
+     },
+     1, std::string(kRetitlesShown) + "-damaged.rec' cannot be replayed"},
+    {"a replayed recording's name in the summary",
+     [](const fs::path& outside) {
+         return game_with_pack({"--replay", retitling_recording(outside)});
+     },
+     0, "/" + kRetitlingName + "; the player left"},
+    {"a saved game's name that cannot be written",
+     [](const fs::path& outside) {
+         return game_with_pack({"--replay", retitling_recording(outside), "--saved-game-to",
+                                (outside / kRetitles / "OSTMERE.SAV").string()});
+     },
+     1, std::string(kRetitlesShown) + "/OSTMERE.SAV: No such file or directory"},
+    {"the installed pack the environment names",
+     [](const fs::path& outside) {
+         ::setenv(kInstalledPackVariable, (outside / (std::string(kRetitles) + ".QXD")).c_str(), 1);
+         ::setenv("XDG_DATA_HOME", fs::current_path().c_str(), 1);
+         return exec_program({OSTMERE_GAME});
+     },
+     1, std::string("/") + kRetitlesShown + ".QXD cannot be read"},
+    {"a replay's pack the environment names",
+     [](const fs::path& outside) {
+         ::setenv(kInstalledPackVariable, (outside / (std::string(kRetitles) + ".QXD")).c_str(), 1);
+         return exec_program({OSTMERE_GAME, "--replay", retitling_recording(outside)});
+     },
+     1, std::string(kRetitlesShown) + ".QXD to replay it with"},
+    {"a game folder the environment names",
+     [](const fs::path& outside) {
+         const fs::path in_the_way = fs::current_path() / kRetitles;
+         write_bytes(in_the_way, "a file, not a folder");
+         ::setenv(kInstalledPackVariable, OSTMERE_PACK, 1);
+         ::setenv("XDG_DATA_HOME", in_the_way.c_str(), 1);
+         (void)outside;
+         return exec_program({OSTMERE_GAME});
+     },
+     1, std::string("/") + kRetitlesShown + "/ostmere: "},
+};
+
+TEST_F(HostileInputs, OutsideWordsInWhatTheGameSaysAreEscaped) {
+    for (const SaidCase& c : kSaidCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path scratch = folder_ / "scratch";
+        fs::remove_all(scratch);
+        fs::create_directory(scratch);
+        const ChildRun run = in_child(scratch, [&] { return c.run(folder_); });
+        EXPECT_EQ(run.status, c.status) << run.said;
+        EXPECT_EQ(run.said.find('\x1b'), std::string::npos) << run.said;
+        EXPECT_NE(run.said.find(c.shown), std::string::npos) << run.said;
+    }
 }
 
 // Why no display could be opened is a recorded line too: its replay shows it

@@ -75,7 +75,7 @@ std::optional<std::string> for_this_build(std::string_view text, const std::file
     const std::string_view pack_line = next_line(text, at);
     if (!program.starts_with("program ") || !pack_line.starts_with("pack ")) return std::nullopt;
     const std::string_view name = program.substr(8, program.find(' ', 8) - 8);
-    const auto checksum = pack_checksum(pack);
+    const auto checksum = pack_checksum(pack.string());
     if (!checksum) return std::nullopt;
     return std::string(format) + "\nprogram " + std::string(name) + " " + session_header(name).program_version +
            "\npack " + *checksum + "\n" + std::string(text.substr(at));

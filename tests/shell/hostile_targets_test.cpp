@@ -70,7 +70,10 @@ public:
     std::vector<KeptFile> kept() const { return game_folder_files(GamePlace{game().string(), {}}); }
     // A recording of a session that saves once, made on first use.
     fs::path recording() {
-        if (recording_.empty()) recording_ = record_a_saving_session();
+        if (recording_.empty()) {
+            recording_ = record_a_saving_session();
+            recorded_ = read_all(recording_);
+        }
         return recording_;
     }
 
@@ -83,7 +86,8 @@ public:
         if (fs::exists(root_ / "linked.txt") && read_all(root_ / "linked.txt") != kKept) {
             lost.push_back("the linked file");
         }
-        if (!recording_.empty() && target != recording_.string() && !fs::is_regular_file(recording_)) {
+        if (!recording_.empty() && target != recording_.string() &&
+            (!fs::is_regular_file(recording_) || read_all(recording_) != recorded_)) {
             lost.push_back("the recording");
         }
         std::error_code error;
@@ -100,6 +104,7 @@ private:
 
     fs::path root_;
     fs::path recording_;
+    std::string recorded_;  // the recording's bytes as it was made
 };
 
 // A program that saves a new colony in its folder and ends: enough for a
@@ -116,8 +121,9 @@ SessionProgram saving_program() {
 }
 
 // Runs `step` with standard output and error caught in a pipe (a file
-// would meet the file-size limit too): "" when it gave 0, otherwise all it said.
-std::string said_unless_zero(const std::function<int()>& step) {
+// would meet the file-size limit too): all it said, and its status.
+std::string said_by(const std::function<int()>& step, int& status) {
+    status = -1;
     int ends[2];
     if (::pipe(ends) != 0) return "no pipe";
     std::fflush(stdout);
@@ -127,7 +133,7 @@ std::string said_unless_zero(const std::function<int()>& step) {
     ::dup2(ends[1], STDOUT_FILENO);
     ::dup2(ends[1], STDERR_FILENO);
     ::close(ends[1]);
-    const int status = step();
+    status = step();
     std::fflush(stdout);
     std::fflush(stderr);
     ::dup2(out, STDOUT_FILENO);
@@ -139,6 +145,13 @@ std::string said_unless_zero(const std::function<int()>& step) {
     // Everything a writer says fits the pipe many times over.
     for (ssize_t got; (got = ::read(ends[0], part, sizeof part)) > 0;) said.append(part, static_cast<std::size_t>(got));
     ::close(ends[0]);
+    return said;
+}
+
+// said_by: "" when it gave 0, otherwise all it said.
+std::string said_unless_zero(const std::function<int()>& step) {
+    int status = 0;
+    const std::string said = said_by(step, status);
     return status == 0 ? std::string() : said.empty() ? "status " + std::to_string(status) : said;
 }
 
@@ -264,6 +277,28 @@ const Target kTargets[] = {
      "it is the game's data pack", true},
     {"the input file itself", [](Scene& s) { return s.recording().string(); }, "it is the recording being replayed",
      false, true},
+    // The replay reads the recording through a link: the file linked is the recording.
+    {"the file the replayed recording links to",
+     [](Scene& s) {
+         fs::rename(s.recording(), s.root() / "real.rec");
+         fs::create_symlink("real.rec", s.recording());
+         return (s.root() / "real.rec").string();
+     },
+     "it is the recording being replayed", false, true},
+    {"another name of the replayed recording (a hard link)",
+     [](Scene& s) {
+         fs::create_hard_link(s.recording(), s.root() / "hard.rec");
+         return (s.root() / "hard.rec").string();
+     },
+     "it is the recording being replayed", false, true},
+    // The game folder's saved game is a link to a file kept elsewhere.
+    {"the file the game's saved game links to",
+     [](Scene& s) {
+         fs::rename(s.game() / "OSTMERE.SAV", s.root() / "kept.sav");
+         fs::create_symlink(s.root() / "kept.sav", s.game() / "OSTMERE.SAV");
+         return (s.root() / "kept.sav").string();
+     },
+     "it is the game's saved game", true},
     {"a file under a file-size limit",
      [](Scene& s) {
          put(s.root() / "old", kKept);
@@ -309,9 +344,9 @@ TEST(HostileTargets, EveryWriterWritesOrRefusesWithItsReasonAndLosesNothing) {
             if ((target.game_file && !writer.guards_game_files) || (target.input && !writer.has_input)) continue;
             SCOPED_TRACE(std::string(writer.name) + " to " + target.name);
             Scene scene;
+            if (writer.has_input) scene.recording();
             const std::string path = target.make(scene);
             if (path.empty()) continue;  // not to be made here (a read-only folder without the means)
-            if (writer.has_input) scene.recording();
             const std::string before = fs::is_regular_file(path) ? read_all(path) : std::string();
             std::string said;
             if (target.size_limit) {
@@ -358,6 +393,75 @@ TEST(HostileTargets, ARecordingWhoseFolderGoesMidwayIsNotAllOfIt) {
     const std::string said = said_unless_zero([&] { return run_recorded(program, backend, target, scene.kept()); });
     fs::current_path(earlier);
     EXPECT_NE(said.find("(not all of it: it was removed while it was written)"), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+// A recording whose first part cannot be put under its name is refused
+// before the program runs, not played and then thrown away.
+TEST(HostileTargets, ARecordingThatCannotBeginIsRefusedBeforeTheProgramRuns) {
+    if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+    Scene scene;
+    const std::string target = (scene.root() / "session.rec").string();
+    bool ran = false;
+    SessionProgram program = saving_program();
+    program.run = [&] {
+        ran = true;
+        return 0;
+    };
+    const fs::path earlier = fs::current_path();
+    fs::current_path(scene.game());
+    HeadlessBackend backend;
+    std::string said;
+    {
+        const SizeLimit limit(kSizeLimit);  // below the recording's first part
+        said = said_unless_zero([&] { return run_recorded(program, backend, target, scene.kept()); });
+    }
+    fs::current_path(earlier);
+    EXPECT_FALSE(ran) << "the program ran";
+    EXPECT_NE(said.find("ostmere: cannot record to " + target + ": File too large"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(scene.lost(target), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A recording's name the player typed reaches the terminal escaped, so an
+// escape sequence in it cannot retitle or clear the terminal.
+TEST(HostileTargets, ARecordingsNameIsShownEscaped) {
+    if (!fs::exists(OSTMERE_PACK)) GTEST_SKIP() << "no data pack built at " << OSTMERE_PACK;
+    const std::string retitles = "\x1b]0;owned\x07";
+    const std::string shown = "\\x1b]0;owned\\x07";
+    struct Case {
+        const char* name;
+        std::string target;  // inside the scene
+        int status;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"recorded", retitles + ".rec", 0, "recorded to "},
+        {"refused", retitles + "/session.rec", 1, "cannot record to "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        const std::string target = (scene.root() / c.target).string();
+        const fs::path earlier = fs::current_path();
+        fs::current_path(scene.game());
+        HeadlessBackend backend;
+        int status = 0;
+        const std::string said =
+            said_by([&] { return run_recorded(saving_program(), backend, target, scene.kept()); }, status);
+        fs::current_path(earlier);
+        EXPECT_EQ(status, c.status) << said;
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+        const std::string escaped = scene.root().string() + "/" + shown + c.target.substr(retitles.size());
+        EXPECT_NE(said.find(c.said + escaped), std::string::npos) << said;
+    }
 }
 
 }  // namespace

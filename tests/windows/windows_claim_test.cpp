@@ -83,6 +83,27 @@ TEST_F(WindowsClaim, WhileAnotherProgramUnpacksItWaitsAndThenSaysWhy) {
     EXPECT_EQ(working_files_here(), 0);
 }
 
+// Another program of the folder put some working files there already; an
+// unpack that fails midway takes back only the files it put there itself.
+TEST_F(WindowsClaim, AnUnpackThatFailsMidwayLeavesTheWorkingFilesThatWereThereBefore) {
+    const std::filesystem::path earlier = folder.path() / std::string(kWorkingFiles[0]);
+    const std::filesystem::path held = folder.path() / std::string(kWorkingFiles[kWorkingFileCount - 1]);
+    write_bytes(earlier, "another program's");
+    write_bytes(held, "another program's");
+    {
+        const HeldOpen other(held);  // its replacing fails, after all the others'
+        ASSERT_TRUE(other.held());
+        const DataPackResult unpacked = unpack_data_pack(kDataPackFile);
+        EXPECT_FALSE(unpacked.ok);
+        EXPECT_EQ(unpacked.message.rfind(std::string(kWorkingFiles[kWorkingFileCount - 1]) + " cannot be written", 0),
+                  0u)
+            << unpacked.message;
+    }
+    EXPECT_TRUE(std::filesystem::exists(earlier)) << "a working file that was there before went";
+    EXPECT_EQ(read_bytes(held), "another program's");
+    EXPECT_EQ(working_files_here(), 2) << "a working file this run put there stayed";
+}
+
 TEST_F(WindowsClaim, WithoutAPackItSaysSoAndHoldsNothing) {
     std::filesystem::remove(folder.path() / "OSTMERE.QXD");
     const DataPackResult claimed = claim_folder_and_unpack();

@@ -8,33 +8,18 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "files/file_reading.h"
 #include "files/file_writing.h"
+#include "files/streamed_file.h"
 #include "tests/windows/windows_folder.h"
 
 namespace {
 
 constexpr std::size_t kLimit = 64;
-
-// A file held open by another program that shares nothing, as an editor or
-// a virus scanner may hold it.
-class HeldOpen {
-public:
-    explicit HeldOpen(const std::filesystem::path& path)
-        : handle_(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-    ~HeldOpen() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-    }
-    HeldOpen(const HeldOpen&) = delete;
-    HeldOpen& operator=(const HeldOpen&) = delete;
-    bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE handle_;
-};
 
 struct WriteCase {
     const char* name;
@@ -102,6 +87,35 @@ TEST(WindowsWriter, RefusesAReservedDeviceName) {
     }
 }
 
+// A name Windows takes for a kept file's, however it is written: a trailing
+// dot or space (dropped by Windows), the short 8.3 name, another case, a
+// hard link. Writing there would replace the kept file itself.
+TEST(WindowsWriter, RefusesAnyNameOfAKeptFile) {
+    WindowsFolder folder;
+    const std::string kept_name = "Ostmere saved game.SAV";
+    write_bytes(folder.path() / kept_name, "the player's saved game");
+    ::CreateHardLinkW((folder.path() / "hard.SAV").c_str(), (folder.path() / kept_name).c_str(), nullptr);
+    std::wstring short_name(MAX_PATH, L'\0');
+    short_name.resize(::GetShortPathNameW((folder.path() / kept_name).c_str(), short_name.data(), MAX_PATH));
+    const std::vector<KeptFile> kept{{folder.file(kept_name), "it is the game's saved game"}};
+    std::vector<std::string> names = {kept_name + ".", kept_name + " ", kept_name + ". .", "OSTMERE SAVED GAME.sav"};
+    if (std::filesystem::exists(folder.path() / "hard.SAV")) names.push_back("hard.SAV");
+    const std::string short_utf8 = utf8_text(std::filesystem::path(short_name).filename().native());
+    if (!short_utf8.empty() && short_utf8 != kept_name) names.push_back(short_utf8);
+    EXPECT_EQ(names.size(), 6u) << "no hard link or no short name here";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(refuse_target(folder.file(name), kept), "it is the game's saved game");
+        EXPECT_EQ(replace_file(name, "the new bytes", 0644, kept), "it is the game's saved game");
+        EXPECT_EQ(read_bytes(folder.path() / kept_name), "the player's saved game");
+    }
+    // Another file, and a name not yet there, are written.
+    write_bytes(folder.path() / "other.SAV", "another file");
+    EXPECT_EQ(replace_file("other.SAV", "the new bytes", 0644, kept), "");
+    EXPECT_EQ(replace_file("fresh.SAV", "the new bytes", 0644, kept), "");
+    EXPECT_EQ(read_bytes(folder.path() / kept_name), "the player's saved game");
+}
+
 TEST(WindowsWriter, AFileHeldOpenByAnotherProgramStaysAsItWasAndNoTemporaryIsLeft) {
     WindowsFolder folder;
     const std::filesystem::path target = folder.path() / "OSTMERE.SAV";
@@ -124,6 +138,25 @@ TEST(WindowsWriter, AStagedFileLeftUncommittedIsGoneOnceDiscarded) {
     EXPECT_EQ(names_in(folder.path())[0].size(), std::string("OSTMERE.SAV.OSTMERE-TMP-abcdef").size());
     discard_staged(staged);
     EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{});
+}
+
+// A recording is written as it goes: begun under a fresh name, renamed over
+// its target while still open, and at its end known as the file under the
+// target's name (an earlier file there too).
+TEST(WindowsStreamedFile, RenamedOverItsTargetItIsStillTheFileThereAtItsEnd) {
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "a file there before" : "nothing there before");
+        WindowsFolder folder;
+        if (earlier) write_bytes(folder.path() / "session.rec", "the earlier bytes");
+        StreamedFile file;
+        ASSERT_EQ(file.open("session.rec", 0644), "");
+        std::fputs("the first part", file.stream());
+        ASSERT_EQ(file.publish(), "");
+        std::fputs(", the rest", file.stream());
+        EXPECT_EQ(file.close(), "");
+        EXPECT_EQ(read_bytes(folder.path() / "session.rec"), "the first part, the rest");
+        EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"session.rec"});
+    }
 }
 
 struct ReadCase {
