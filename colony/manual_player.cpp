@@ -137,18 +137,13 @@ int pick_woman(const ColonyState& state, const Counts& working, const Counts& wa
     return best;
 }
 
-}  // namespace
-
-std::optional<PlayerOrder> manual_order(const ColonyState& state) {
-    if (state.women_count <= 0) return {};
-    const Look look = look_at(state);
-    if (auto order = building_order(state, look)) return order;
-    const Counts want = wanted(state, look);
+// Her orders for the roster this week, toward the counts taken once.
+std::optional<PlayerOrder> occupation_order(const ColonyState& state, const Counts& working, const Counts& want) {
     constexpr std::array<Occupation, 6> kByNeed = {Occupation::Farmer,      Occupation::Laborer, Occupation::Seamstress,
                                                    Occupation::Craftswoman, Occupation::Miner,   Occupation::Forester};
     for (const Occupation to : kByNeed) {
-        if (look.working[at(to)] >= want[at(to)]) continue;
-        const int woman = pick_woman(state, look.working, want, to);
+        if (working[at(to)] >= want[at(to)]) continue;
+        const int woman = pick_woman(state, working, want, to);
         if (woman == 0) continue;
         PlayerOrder order;
         order.woman = woman;
@@ -156,4 +151,41 @@ std::optional<PlayerOrder> manual_order(const ColonyState& state) {
         return order;
     }
     return {};
+}
+
+}  // namespace
+
+std::optional<PlayerOrder> manual_first_order(const ColonyState& state) {
+    if (state.women_count <= 0) return {};
+    const Look look = look_at(state);
+    if (auto order = building_order(state, look)) return order;
+    return occupation_order(state, look.working, wanted(state, look));
+}
+
+int play_manual_week(ColonyState& state) {
+    if (state.women_count <= 0) return 0;
+    int given = 0;
+    // Build first, each kind while its rule asks and its price is bright green.
+    while (given < kMaxOrdersPerWeek) {
+        const std::optional<PlayerOrder> order = building_order(state, look_at(state));
+        if (!order || place_building(state, order->kind, order->column, order->row).outcome != PlacementOutcome::Placed)
+            break;
+        ++given;
+    }
+    // Then the roster: the counts she wants are taken once, from the colony
+    // as she found it this week (with the buildings she has just placed), and
+    // she gives work until they are met.
+    const Look look = look_at(state);
+    const Counts want = wanted(state, look);
+    Counts working = look.working;
+    while (given < kMaxOrdersPerWeek) {
+        const std::optional<PlayerOrder> order = occupation_order(state, working, want);
+        if (!order) break;
+        const auto from = static_cast<std::size_t>(state.women[static_cast<std::size_t>(order->woman)].occupation);
+        if (give_occupation(state, order->woman, order->occupation) != OccupationOutcome::Given) break;
+        if (from < working.size()) --working[from];
+        ++working[at(order->occupation)];
+        ++given;
+    }
+    return given;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player who does what the manual's "A good start" says, and nothing
-// else, looked at once a week (n is the number of women):
+// else, once a week: she places the buildings the rules below ask for, then
+// takes the counts of women they ask for once, from the colony as the week
+// found it with those buildings placed, and gives work until the counts are
+// met (so a short week makes one more Farmer, as the manual says, and not one
+// more after every order). The rules (n is the number of women):
 //  - a Well at once, and one more for every further 100 women;
 //  - half the women (rounded up) Farmers, never fewer than farm now, and
 //    one more each week while grain or fruit is under 100 for each woman or
@@ -25,4 +29,9 @@
 #include "colony/colony_state.h"
 #include "colony/players.h"
 
-std::optional<PlayerOrder> manual_order(const ColonyState& state);
+// One week's orders; returns how many were given.
+int play_manual_week(ColonyState& state);
+
+// The first order of a week that starts from this colony. Giving it and
+// asking again is not her week: she takes her counts only once a week.
+std::optional<PlayerOrder> manual_first_order(const ColonyState& state);

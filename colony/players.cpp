@@ -278,12 +278,13 @@ std::optional<PlayerOrder> next_order(PlayerKind player, const ColonyState& stat
     switch (player) {
     case PlayerKind::Idle: return {};
     case PlayerKind::Sensible: return sensible_order(state);
-    case PlayerKind::Manual: return manual_order(state);
+    case PlayerKind::Manual: return manual_first_order(state);
     }
     return {};
 }
 
 int play_week(PlayerKind player, ColonyState& state) {
+    if (player == PlayerKind::Manual) return play_manual_week(state);
     int given = 0;
     while (given < kMaxOrdersPerWeek) {
         const std::optional<PlayerOrder> order = next_order(player, state);

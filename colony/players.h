@@ -60,6 +60,8 @@ struct PlayerOrder {
 
 // The next order the player gives to the colony as it stands, or nothing
 // when she is content for this week. Giving it changes what comes next.
+// `manual` takes her week's counts once, at its start: this is the first
+// order of a week starting now, and only play_week plays her whole week.
 std::optional<PlayerOrder> next_order(PlayerKind player, const ColonyState& state);
 
 // Bounds a week's orders even if an order would not settle what asked for it.

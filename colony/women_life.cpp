@@ -106,7 +106,9 @@ void upkeep_pass(ColonyState& state, TurnQuantities& q) {
         if (q.doctors > 0) target = health_target(w.age, n, q);
         if (q.new_year) w.age = count_up16(w.age, saved_range::kAge.hi);
         if (q.doctors > 0) {
-            // Below the level and alive: kept; otherwise put on the level (of her new age).
+            // Below the level and alive: kept, and a point more while there are
+            // at least 20 women for each Doctor; otherwise put on the level (of
+            // her new age).
             if (!(w.health < target && w.health > 0)) w.health = health_target(w.age, n, q);
             if (w.health < target && w.health > 0 && n >= kWomenPerDoctor * q.doctors) ++w.health;
         }
