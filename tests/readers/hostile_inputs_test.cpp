@@ -27,6 +27,7 @@
 #include "helpview/viewer_state.h"
 #include "lifecycle/datapack/data_pack.h"
 #include "lifecycle/datapack/game_folder.h"
+#include "lifecycle/session/session_files.h"
 #include "present/cursor_font.h"
 #include "present/file_faults.h"
 
@@ -331,10 +332,23 @@ int game_with_pack(std::vector<std::string> words) {
     return exec_program(std::move(words));
 }
 
-// A sound recording under a name with an escape sequence in it.
+// A sound recording under a name with an escape sequence in it: a kept one,
+// as plain text, with this build's version and data pack (a changed picture
+// or help text changes no colony), as the kept recordings are replayed.
 std::string retitling_recording(const fs::path& outside) {
+    std::string text;
+    gzFile in = gzopen(OSTMERE_KEPT_RECORDING, "rb");
+    if (in == nullptr) return {};
+    char piece[4096];
+    for (int got; (got = gzread(in, piece, sizeof piece)) > 0;) text.append(piece, static_cast<std::size_t>(got));
+    gzclose(in);
+    const std::size_t program = text.find('\n') + 1;
+    const std::size_t rest = text.find('\n', text.find('\n', program) + 1) + 1;
+    text.replace(program, rest - program,
+                 "program ostmere " + session_header("ostmere").program_version + "\npack " +
+                     pack_checksum(OSTMERE_PACK).value_or("") + "\n");
     const fs::path path = outside / (std::string(kRetitles) + ".rec");
-    fs::copy_file(OSTMERE_KEPT_RECORDING, path, fs::copy_options::overwrite_existing);
+    write_bytes(path, text);
     return path.string();
 }
 
