@@ -18,8 +18,15 @@ leave_scratch_folder() {
 }
 
 # newest_window TITLE: the newest window of exactly that title (SDL may make
-# the window anew once it has chosen how to draw), or nothing.
-newest_window() { xdotool search --name "^$1\$" 2>/dev/null | tail -n 1 || true; }
+# the window anew once it has chosen how to draw), or nothing; once a program
+# is started, only its own (one of an earlier test may still be closing).
+newest_window() {
+    if [ -n "${pid:-}" ]; then
+        xdotool search --all --pid "$pid" --name "^$1\$" 2>/dev/null | tail -n 1 || true
+    else
+        xdotool search --name "^$1\$" 2>/dev/null | tail -n 1 || true
+    fi
+}
 
 # start_program PROGRAM TITLE: starts it, waits up to 10 s for its window and
 # then for it to settle (settled_window); sets pid and window.

@@ -21,7 +21,8 @@ cd "$work"
 "$game_dir/kestrin" </dev/null >"$work/../kestrin-smoke.out" 2>&1 &
 pid=$!
 
-find_window() { xdotool search --name '^Ostmere Help$' 2>/dev/null | tail -n 1 || true; }
+# Its own: a window of an earlier test may still be closing.
+find_window() { xdotool search --all --pid "$pid" --name '^Ostmere Help$' 2>/dev/null | tail -n 1 || true; }
 window=""
 for _ in $(seq 1 50); do
     window=$(find_window)

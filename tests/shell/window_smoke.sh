@@ -23,7 +23,8 @@ pid=$!
 
 window=""
 for _ in $(seq 1 50); do
-    window=$(xdotool search --name '^Ostmere$' 2>/dev/null | head -n 1 || true)
+    # Its own: a window of an earlier test may still be closing.
+    window=$(xdotool search --all --pid "$pid" --name '^Ostmere$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.2
 done
