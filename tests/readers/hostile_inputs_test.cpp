@@ -85,6 +85,12 @@ ChildRun in_child(const fs::path& folder, const std::function<int()>& work) {
     const fs::path said = folder / "said.txt";
     const pid_t child = ::fork();
     if (child == 0) {
+        // No case here looks at a window: without a display, a start that
+        // fails away from a terminal says so on standard error alone, and
+        // shows no message box that would wait for a player (and outlive
+        // the child when it is ended).
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
         std::FILE* out = std::fopen(said.c_str(), "w");
         if (out == nullptr || ::chdir(folder.c_str()) != 0) ::_exit(100);
         ::dup2(::fileno(out), 1);

@@ -23,8 +23,11 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# box_of TITLE: the id of the top-level window of exactly that title, or nothing.
-box_of() { xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p" | tail -n 1; }
+# windows_of TITLE: the ids of the top-level windows of exactly that title.
+windows_of() { xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\": .*/\1/p"; }
+# box_of TITLE: the newest of them that was not there before the start (a
+# window of another program of that title is not taken for the box), or nothing.
+box_of() { windows_of "$1" | grep -v -x -F -e "${before:-none}" | tail -n 1; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 box_shown() { box=$(box_of "$title"); [ -n "$box" ]; }
 no_box() { [ -z "$(box_of "$title")" ]; }
@@ -41,7 +44,9 @@ a_start() {
     local program=$1 fault=$3 line=$4 status said_out said_err
     title=$2
     # A window of that title another test left closing is not taken for the box.
-    until_shown 20 no_box || { echo "a window titled $title stays open"; exit 1; }
+    before=""
+    until_shown 5 no_box || true
+    before=$(windows_of "$title")
     rm -rf "${work:?}"/*
     mkdir "$work/folder"
     cd "$work/folder"
