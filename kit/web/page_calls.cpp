@@ -150,10 +150,11 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
             return null;
         }
     };
+    // Gives the copy's outcome: null once the browser has kept it, or its error.
     Module.writeSavedGame = function(bytes) {
-        if (!name) return;
+        if (!name) return Promise.resolve(null);
         FS.writeFile('/saves/' + name, bytes);
-        Module.syncSaves(false);
+        return Module.syncSaves(false);
     };
     // A chosen file replaces the one kept only once the game's own reader has
     // taken it; the one it replaces is kept once, to be brought back.
@@ -165,7 +166,7 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
         if (!taken) return Module.saveRefusal || 'it is not a saved game';
         var kept = Module.readSavedGame();
         if (kept) FS.writeFile('/saves/OSTMERE.BAK', kept);
-        Module.writeSavedGame(bytes);
+        Module.savedCopy = Module.writeSavedGame(bytes);
         return "";
     };
     Module.readRecording = function() {
@@ -192,7 +193,7 @@ EM_ASYNC_JS(void, page_mount_saves_async, (const char* saved_game), {
         } else {
             FS.unlink('/saves/OSTMERE.BAK');
         }
-        Module.writeSavedGame(backup);
+        return Module.writeSavedGame(backup);
     };
     if (Module.savesReady) Module.savesReady();
 });

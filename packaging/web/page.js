@@ -244,6 +244,14 @@
     });
   }
 
+  // A copy into the browser's storage that failed is said: a reload would lose it.
+  function notKept(copy, words) {
+    if (!copy || !copy.then) return;
+    copy.then(function (error) {
+      if (error) note(words + ': this browser could not keep it (' + (error.name || error) + ').', true);
+    });
+  }
+
   var download = document.getElementById('download');
   if (download) {
     download.addEventListener('click', function (event) {
@@ -281,6 +289,7 @@
           return;
         }
         note(file.name + ' is the saved game now: Load it in the Status screen.', false);
+        notKept(Module.savedCopy, file.name + ' is the saved game for this visit only');
         showBringBack();
         canvas.focus();
       }, function (error) {
@@ -291,8 +300,9 @@
       bringBack.addEventListener('click', function (event) {
         event.preventDefault();
         if (!Module.hasBackup || !Module.hasBackup()) return;
-        Module.bringBackSave();
+        var copy = Module.bringBackSave();
         note('The previous saved game is back: Load it in the Status screen.', false);
+        notKept(copy, 'The previous saved game is back for this visit only');
         showBringBack();
         canvas.focus();
       });

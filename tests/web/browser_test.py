@@ -577,6 +577,14 @@ def tell_a_save_the_browser_did_not_keep(server):
                                 what="the page's word on the Save not kept")
         check(browser.evaluate("Module.unsaved") is True,
               f"a Save the browser fails to keep is said (\"{said.strip()}\") and does not count as saved")
+        with tempfile.TemporaryDirectory() as folder:
+            chosen = os.path.join(folder, "CHOSEN.SAV")
+            with open(chosen, "wb") as f:
+                f.write(page.saved_game())
+            browser.choose_file("#open-file", chosen)
+            said = browser.wait_for("(t => t.includes('could not keep') && t)(document.getElementById('note')"
+                                    ".textContent)", timeout=10, what="the page's word on the chosen file not kept")
+        check("for this visit only" in said, f"a chosen file the browser fails to keep is said: \"{said}\"")
         since = len(browser.events)
         browser.evaluate("setTimeout(() => location.reload(), 0)")
         dialog = browser.wait_event("Page.javascriptDialogOpening", since, timeout=10)
