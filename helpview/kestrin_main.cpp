@@ -8,6 +8,7 @@
 #include "assets/icons/window_icons.h"
 #include "files/held_signals.h"
 #include "helpview/viewer_run.h"
+#include "helpview/viewer_session.h"
 #include "kit/backend.h"
 #include "kit/kit.h"
 #include "kit/sdl/sdl_backend.h"
@@ -30,14 +31,7 @@ constexpr ProgramText kText{
 int view(SdlBackend& backend, const SessionOptions& session) {
     kit_use_backend(backend);
     ViewerState viewer;  // lives for the whole run
-    const SessionProgram program{
-        kText.program,
-        [&] { return run_viewer(viewer); },
-        [] { shut_down_viewer(); },
-        [] { return std::string("the reader left"); },
-        [] { return std::string(); },
-        false,
-    };
+    const SessionProgram program = viewer_session_program(viewer);
     if (session.record) return run_recorded(program, backend, *session.record, session.kept);
     if (session.replay) return run_replayed(program, session, &backend);
     return run_viewer(viewer);

@@ -87,7 +87,6 @@ std::string RecordingFileSource::open() {
 }
 
 std::string check_recording(RecordingSource& source, ReplayHeader& header) {
-    if (std::string why = source.open(); !why.empty()) return why;
     ReplayReader reader;
     while (!reader.finished() && !reader.failed()) {
         source.refill(reader);
@@ -99,6 +98,7 @@ std::string check_recording(RecordingSource& source, ReplayHeader& header) {
 
 std::string check_recording(const std::string& path, ReplayHeader& header) {
     RecordingFileSource source(path);
+    if (std::string why = source.open(); !why.empty()) return why;
     return check_recording(source, header);
 }
 

@@ -45,10 +45,11 @@ private:
     std::unique_ptr<RecordingFile> file_;
 };
 
-// Reads the whole recording as a replay will, keeping none of it but the
-// header: "" when it can be replayed, otherwise why ("line 12: ...").
+// Reads the whole recording `source` has just been opened on, as a replay
+// will, keeping none of it but the header: "" when it can be replayed,
+// otherwise why ("line 12: ...").
 std::string check_recording(RecordingSource& source, ReplayHeader& header);
-// The same of the file at `path`.
+// The same of the file at `path`, opened here.
 std::string check_recording(const std::string& path, ReplayHeader& header);
 
 // The whole text of recording bytes held in memory (compressed or plain):

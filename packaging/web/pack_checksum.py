@@ -6,11 +6,18 @@ working files, not the pack, and its recordings replay against the pack."""
 
 import sys
 
-pack, header = sys.argv[1], sys.argv[2]
-value = 0xcbf29ce484222325
-with open(pack, "rb") as f:
-    for byte in f.read():
-        value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
-with open(header, "w") as f:
-    f.write("// Made by packaging/web/pack_checksum.py.\n#pragma once\n"
-            f"inline constexpr const char* kPagePackChecksum = \"{value:016x}\";\n")
+
+def pack_checksum(pack):
+    """The pack's checksum as a recording's header gives it: 16 hex digits."""
+    value = 0xcbf29ce484222325
+    with open(pack, "rb") as f:
+        for byte in f.read():
+            value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return f"{value:016x}"
+
+
+if __name__ == "__main__":
+    pack, header = sys.argv[1], sys.argv[2]
+    with open(header, "w") as f:
+        f.write("// Made by packaging/web/pack_checksum.py.\n#pragma once\n"
+                f"inline constexpr const char* kPagePackChecksum = \"{pack_checksum(pack)}\";\n")

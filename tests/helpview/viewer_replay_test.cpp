@@ -9,6 +9,7 @@
 
 #include "helpview/viewer_layout.h"
 #include "helpview/viewer_run.h"
+#include "helpview/viewer_session.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/backends/replay_format.h"
 #include "kit/kit.h"
@@ -22,17 +23,6 @@ void watch_frames(HeadlessBackend& backend, std::vector<std::uint64_t>& frames) 
     backend.set_present_observer([&frames](double, std::span<const std::uint8_t> frame) {
         frames.push_back(fnv1a_64(std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size())));
     });
-}
-
-SessionProgram viewer_program(ViewerState& viewer) {
-    return SessionProgram{
-        "kestrin",
-        [&] { return run_viewer(viewer); },
-        [] { shut_down_viewer(); },
-        [] { return std::string("the reader left"); },
-        [] { return std::string(); },
-        false,
-    };
 }
 
 int centre_x(const viewer_layout::ButtonPlace& b) { return b.x + b.width / 2; }
@@ -54,7 +44,7 @@ TEST(ViewerReplay, AReadingReplaysToTheSameFrames) {
     backend.key(6.0, kKeyEscape);
     {
         ViewerState viewer;
-        ASSERT_EQ(run_recorded(viewer_program(viewer), backend, recording), 0);
+        ASSERT_EQ(run_recorded(viewer_session_program(viewer), backend, recording), 0);
     }
     // Every change shown: the topic, each line moved and button pressed, the other topic.
     ASSERT_GE(recorded.size(), 10u);
@@ -66,7 +56,7 @@ TEST(ViewerReplay, AReadingReplaysToTheSameFrames) {
     options.replay = recording;
     options.window = true;
     ViewerState viewer;
-    EXPECT_EQ(run_replayed(viewer_program(viewer), options, &shown), 0);
+    EXPECT_EQ(run_replayed(viewer_session_program(viewer), options, &shown), 0);
     EXPECT_EQ(replayed, recorded);
     EXPECT_EQ(folder.names(), (std::set<std::string>{kDataPackFile, "reading.rec"}));
 }

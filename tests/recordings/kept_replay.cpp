@@ -11,6 +11,7 @@
 
 #include "colony/colony_hash.h"
 #include "helpview/viewer_run.h"
+#include "helpview/viewer_session.h"
 #include "kit/backends/replay_format.h"
 #include "lifecycle/session/session.h"
 #include "lifecycle/session/session_files.h"
@@ -21,17 +22,6 @@
 namespace {
 
 constexpr const char* kReplaySave = "kept-replay.sav";
-
-SessionProgram viewer_program(ViewerState& viewer) {
-    return SessionProgram{
-        "kestrin",
-        [&] { return run_viewer(viewer); },
-        [] { shut_down_viewer(); },
-        [] { return std::string("the reader left"); },
-        [] { return std::string(); },
-        false,
-    };
-}
 
 // The line up to its newline (without it) from `at`, which moves past it.
 std::string_view next_line(std::string_view text, std::size_t& at) {
@@ -62,7 +52,7 @@ int record_kept(const KeptCase& kept, HeadlessBackend& backend, const std::strin
         colony_hash = colony_hash_text(game.state);
     } else {
         ViewerState viewer;
-        status = run_recorded(viewer_program(viewer), backend, file);
+        status = run_recorded(viewer_session_program(viewer), backend, file);
     }
     testing::internal::GetCapturedStdout();
     return status;
@@ -105,7 +95,7 @@ KeptOutcome replay_on_desktop(const KeptCase& kept, const std::string& file) {
         });
         options.window = true;
         ViewerState viewer;
-        outcome.status = run_replayed(viewer_program(viewer), options, &shown);
+        outcome.status = run_replayed(viewer_session_program(viewer), options, &shown);
         outcome.frames = std::to_string(count) + " " + hex64(hash);
     }
     outcome.err = testing::internal::GetCapturedStderr();

@@ -31,6 +31,7 @@
 #include "lifecycle/datapack/game_folder.h"
 #include "lifecycle/session/session.h"
 #include "tests/read_only_folder.h"
+#include "tests/shell/saving_program.h"
 
 namespace {
 
@@ -106,19 +107,6 @@ private:
     fs::path recording_;
     std::string recorded_;  // the recording's bytes as it was made
 };
-
-// A program that saves a new colony in its folder and ends: enough for a
-// recording and a replay that leaves a saved game.
-SessionProgram saving_program() {
-    return SessionProgram{
-        "ostmere",
-        [] { return save_game(ColonyState{}, "OSTMERE.SAV") ? 0 : 1; },
-        [] {},
-        [] { return std::string("it saved"); },
-        [] { return std::string(); },
-        false,
-    };
-}
 
 // Runs `step` with standard output and error caught in a pipe (a file
 // would meet the file-size limit too): all it said, and its status.

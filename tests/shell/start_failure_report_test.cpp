@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "helpview/viewer_run.h"
+#include "helpview/viewer_session.h"
 #include "helpview/viewer_state.h"
 #include "kit/backends/headless_backend.h"
 #include "kit/kit.h"
@@ -231,15 +232,8 @@ TEST_F(StartFailureReport, ARecordedStartThatFailedReplaysToTheSameEnd) {
         plant(c.program, c.fault);
         Game game;
         ViewerState viewer;
-        const SessionProgram program = c.program == Program::Game ? game_session_program(game)
-                                                                  : SessionProgram{
-                                                                        "kestrin",
-                                                                        [&] { return run_viewer(viewer); },
-                                                                        [] { shut_down_viewer(); },
-                                                                        [] { return std::string("the reader left"); },
-                                                                        [] { return std::string(); },
-                                                                        false,
-                                                                    };
+        const SessionProgram program =
+            c.program == Program::Game ? game_session_program(game) : viewer_session_program(viewer);
         const std::string recording = (root_ / "session.rec").string();
         HeadlessBackend backend;  // not a terminal
         testing::internal::CaptureStdout();

@@ -32,6 +32,8 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, free_port  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "packaging", "web"))
+from pack_checksum import pack_checksum  # noqa: E402
 from touch_year import live_the_first_year, touch_button  # noqa: E402
 
 WIDTH, HEIGHT = 640, 480
@@ -65,12 +67,20 @@ def check(condition, message):
     print("ok:", message)
 
 
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "packaging", "web", "serve.py")
+
+
 class Server:
-    def __init__(self, site):
+    """The site on a plain static server, or (max_age) on the site's own
+    serve.py as a host that lets the browser keep each file that long."""
+
+    def __init__(self, site, max_age=None):
         self.port = free_port()
-        self.process = subprocess.Popen(
-            [sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, str(self.port)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        command = ([sys.executable, "-m", "http.server", "--bind", "127.0.0.1", "--directory", site, str(self.port)]
+                   if max_age is None else
+                   [sys.executable, SERVE, "--directory", site, "--port", str(self.port), "--max-age", str(max_age)])
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        start_new_session=True)
         deadline = time.monotonic() + 10
         while True:
             try:
@@ -604,12 +614,8 @@ def kept_recording_for_this_build(name, native):
         lines = f.read().split(b"\n")
     version = subprocess.run([os.path.join(native, "game", "ostmere"), "--version"], capture_output=True,
                              text=True, timeout=10).stdout.split()[-1]
-    value = 0xcbf29ce484222325
-    with open(os.path.join(native, "game", "OSTMERE.QXD"), "rb") as f:
-        for byte in f.read():
-            value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
     lines[1] = lines[1].rsplit(b" ", 1)[0] + b" " + version.encode()
-    lines[2] = b"pack %016x" % value
+    lines[2] = b"pack " + pack_checksum(os.path.join(native, "game", "OSTMERE.QXD")).encode()
     return gzip.compress(b"\n".join(lines), mtime=0)
 
 
@@ -730,23 +736,10 @@ def replace_a_release_whole(site):
     with tempfile.TemporaryDirectory() as folder:
         copy = os.path.join(folder, "site")
         shutil.copytree(site, copy)
-        port = free_port()
-        host = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), os.pardir, os.pardir,
-                                                              "packaging", "web", "serve.py"),
-                                 "--directory", copy, "--port", str(port), "--max-age", "3600"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        host = Server(copy, max_age=3600)
         browser = Browser()
         try:
-            deadline = time.monotonic() + 10
-            while True:
-                try:
-                    urllib.request.urlopen(f"http://127.0.0.1:{port}/index.html", timeout=1).close()
-                    break
-                except OSError:
-                    if time.monotonic() > deadline:
-                        raise Failure("the caching host did not answer")
-                    time.sleep(0.05)
-            browser.navigate(f"http://127.0.0.1:{port}/index.html")
+            browser.navigate(host.url("index.html"))
             browser.wait_for("!!navigator.serviceWorker.controller", timeout=20, what="the first release kept")
             first = browser.evaluate(KEPT_RELEASE, await_promise=True)
             # The next release: one file changed, and the worker's cache named anew.
@@ -770,8 +763,7 @@ def replace_a_release_whole(site):
                   f" ones: {first} then {kept}")
         finally:
             browser.close()
-            os.killpg(host.pid, signal.SIGTERM)
-            host.wait(timeout=10)
+            host.close()
 
 
 def check_ended(page, label):

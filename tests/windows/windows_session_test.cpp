@@ -17,6 +17,7 @@
 #include "kit/backends/headless_backend.h"
 #include "lifecycle/session/session.h"
 #include "options/command_line.h"
+#include "tests/shell/saving_program.h"
 #include "tests/windows/windows_folder.h"
 
 namespace {
@@ -24,18 +25,6 @@ namespace {
 const std::string kFolder = "Spi\xc3\xa9le \xc3\x98";        // "Spiéle Ø"
 const std::string kRecording = "B\xc3\xa4r \xc3\x98st.rec";  // "Bär Øst.rec"
 const std::string kSaved = "B\xc3\xa4r \xc3\x98st.SAV";
-
-// A program that saves a new colony in its folder and ends.
-SessionProgram saving_program() {
-    return SessionProgram{
-        "ostmere",
-        [] { return save_game(ColonyState{}, "OSTMERE.SAV") ? 0 : 1; },
-        [] {},
-        [] { return std::string("it saved"); },
-        [] { return std::string(); },
-        false,
-    };
-}
 
 // The session options of `words` typed after the program's name.
 SessionOptions typed(const std::vector<std::string>& words) {
